@@ -1,0 +1,44 @@
+# Small helpers shared by every folder's CMakeLists.txt.
+
+# Adds each direct subfolder of DIR that has a CMakeLists.txt, so a new
+# subsystem folder joins the build by existing.
+function(sunaro_add_subdirectories dir)
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+    add_subdirectory(${dir})
+    return()
+  endif()
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/${dir}
+       ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${child})
+      sunaro_add_subdirectories(${dir}/${child})
+    endif()
+  endforeach()
+endfunction()
+
+# sunaro_library(NAME sources... [DEPS libs...])
+# One static library per subsystem folder; its folder's parent (src/) is on
+# the include path, so headers are included as "kana/kana_romaji.h".
+function(sunaro_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_UNPARSED_ARGUMENTS})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# sunaro_test(NAME sources... [DEPS libs...])
+# A GoogleTest executable registered with CTest. Tests run with the source
+# tree's tests/ folder as SUNARO_TEST_DATA and a scratch folder of their own.
+function(sunaro_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE
+    SUNARO_TEST_DATA="${PROJECT_SOURCE_DIR}/tests"
+    SUNARO_BUILD_DATA="${SUNARO_DATA_DIR}"
+    SUNARO_SHARED_DATA="${SUNARO_SHARED_DATA}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "SUNARO_WINDIR=${CMAKE_CURRENT_BINARY_DIR}/${name}.windir")
+endfunction()

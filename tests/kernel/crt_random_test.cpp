@@ -1,0 +1,37 @@
+#include "platform/kernel/clock.h"
+#include "platform/kernel/crt_random.h"
+
+#include <gtest/gtest.h>
+
+TEST(CrtRandom, StaysInTheSixteenBitRuntimeRangeAndRepeatsForASeed) {
+    crt::srand(12345);
+    int first[8];
+    int seenHigh = 0;
+    for (int& v : first) v = crt::rand();
+    for (int i = 0; i < 100000; ++i) {
+        int v = crt::rand();
+        ASSERT_GE(v, 0);
+        ASSERT_LE(v, crt::kRandMax);
+        seenHigh |= v & 0x4000;
+    }
+    EXPECT_NE(seenHigh, 0);
+    crt::srand(12345);
+    for (int v : first) EXPECT_EQ(crt::rand(), v);
+}
+
+TEST(CrtRandom, FreshSequenceMatchesTheClassicRuntime) {
+    crt::srand(1);
+    EXPECT_EQ(crt::rand(), 41);
+    EXPECT_EQ(crt::rand(), 18467);
+    EXPECT_EQ(crt::rand(), 6334);
+}
+
+TEST(Clock, ManualClockDrivesGetCurrentTime) {
+    kernel::ManualClock manual(1000);
+    {
+        kernel::ScopedClock scoped(manual);
+        EXPECT_EQ(GetCurrentTime(), 1000u);
+        manual.advance(305);
+        EXPECT_EQ(GetCurrentTime(), 1305u);
+    }
+}
