@@ -1,5 +1,5 @@
-#include "platform/kernel/clock.h"
 #include "platform/kernel/crt_random.h"
+#include "platform/kernel/clock.h"
 
 #include <gtest/gtest.h>
 

@@ -21,10 +21,16 @@ Clock* currentClock = &monotonicClock;
 
 }  // namespace
 
-Clock& CurrentClock() { return *currentClock; }
+Clock& CurrentClock() {
+    return *currentClock;
+}
 
-void SetClock(Clock* clock) { currentClock = clock ? clock : &monotonicClock; }
+void SetClock(Clock* clock) {
+    currentClock = clock ? clock : &monotonicClock;
+}
 
 }  // namespace kernel
 
-DWORD GetCurrentTime() { return kernel::CurrentClock().now(); }
+DWORD GetCurrentTime() {
+    return kernel::CurrentClock().now();
+}

@@ -14,6 +14,8 @@ int rand() {
     return static_cast<int>((state >> 16) & 0x7FFFu);
 }
 
-void srand(unsigned seed) { state = seed; }
+void srand(unsigned seed) {
+    state = seed;
+}
 
 }  // namespace crt

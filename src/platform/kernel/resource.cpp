@@ -14,9 +14,13 @@ std::vector<std::span<const Resource>>& Tables() {
 
 }  // namespace
 
-void RegisterResources(std::span<const Resource> table) { Tables().push_back(table); }
+void RegisterResources(std::span<const Resource> table) {
+    Tables().push_back(table);
+}
 
-void ClearResources() { Tables().clear(); }
+void ClearResources() {
+    Tables().clear();
+}
 
 const Resource* FindProgramResource(ResourceType type, const char* name) {
     if (!name) return nullptr;

@@ -102,13 +102,25 @@ struct RECT {
 constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) {
     return static_cast<COLORREF>(r) | (static_cast<COLORREF>(g) << 8) | (static_cast<COLORREF>(b) << 16);
 }
-constexpr BYTE GetRValue(COLORREF c) { return static_cast<BYTE>(c); }
-constexpr BYTE GetGValue(COLORREF c) { return static_cast<BYTE>(c >> 8); }
-constexpr BYTE GetBValue(COLORREF c) { return static_cast<BYTE>(c >> 16); }
+constexpr BYTE GetRValue(COLORREF c) {
+    return static_cast<BYTE>(c);
+}
+constexpr BYTE GetGValue(COLORREF c) {
+    return static_cast<BYTE>(c >> 8);
+}
+constexpr BYTE GetBValue(COLORREF c) {
+    return static_cast<BYTE>(c >> 16);
+}
 
-constexpr WORD LOWORD(DWORD v) { return static_cast<WORD>(v); }
-constexpr WORD HIWORD(DWORD v) { return static_cast<WORD>(v >> 16); }
+constexpr WORD LOWORD(DWORD v) {
+    return static_cast<WORD>(v);
+}
+constexpr WORD HIWORD(DWORD v) {
+    return static_cast<WORD>(v >> 16);
+}
 constexpr LPARAM MAKELPARAM(WORD lo, WORD hi) {
     return static_cast<LPARAM>(static_cast<DWORD>(lo) | (static_cast<DWORD>(hi) << 16));
 }
-constexpr LPARAM MAKELONG(WORD lo, WORD hi) { return MAKELPARAM(lo, hi); }
+constexpr LPARAM MAKELONG(WORD lo, WORD hi) {
+    return MAKELPARAM(lo, hi);
+}
