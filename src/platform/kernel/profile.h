@@ -1,0 +1,46 @@
+// Private profile (INI) files: "[Section]" lines, "Key=Value" lines, anything
+// else kept as it stands. Sections and keys match without regard to (ASCII)
+// case; the first of two equal sections or keys wins. A file name without a
+// '/' is a bare name and lies in the Windows directory. Reading accepts LF
+// and CR LF; every write rewrites the file with LF line ends and replaces it
+// atomically (temporary file in the same folder, fsync, rename), keeping its
+// permissions, so a failed write leaves the old file exactly as it was.
+#pragma once
+
+#include <cstddef>
+
+#include "platform/kernel/wintypes.h"
+
+// Copies the value of section/key, or `defaultValue` when the key is missing
+// (null counts as ""), into `buffer`: at most size - 1 characters and a NUL.
+// Returns the number of characters copied.
+int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size,
+                            LPCSTR fileName);
+
+// The value of section/key as an integer: leading blanks, an optional sign,
+// decimal digits up to the first other character ("-1" gives -1, "12ab" 12,
+// "ab" 0). Digits beyond 32 bits wrap modulo 2^32 instead of overflowing, so
+// the low bits always equal those of the written number. A missing key gives
+// `defaultValue`.
+int GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR fileName);
+
+// Sets section/key to `value`: in place when the key exists, else at the end
+// of its section, else in a new section at the end of the file. A null value
+// removes the key, a null key the whole section. Refuses (FALSE) names that
+// would change the file's structure (a line end anywhere, '=' in a key, ']' in
+// a section) and returns FALSE, with the old file untouched, when the file
+// cannot be replaced.
+BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName);
+
+namespace kernel {
+
+// Where a profile write can be made to fail (tests): opening the temporary
+// file, each piece of data written (offset = bytes written so far), the sync,
+// and the rename.
+enum class WriteStep { Open, Write, Sync, Rename };
+// Returns true to make that step fail as if the disk were full.
+using WriteFaultHook = bool (*)(WriteStep step, std::size_t offset);
+// Installs the hook; nullptr removes it.
+void SetWriteFaultHook(WriteFaultHook hook);
+
+}  // namespace kernel
