@@ -1,0 +1,18 @@
+// Word wrapping for static text and the help window: breaks a text into lines
+// no wider than a width, at spaces where it can and inside a word only when
+// the word alone is too wide. A '\n' always ends a line.
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace user {
+
+// The width in pixels of a run of text in the font in use.
+using MeasureText = std::function<int(std::string_view)>;
+
+// Lines as views into `text`, without the spaces at the breaks.
+std::vector<std::string_view> WrapText(std::string_view text, int width, const MeasureText& measure);
+
+}  // namespace user

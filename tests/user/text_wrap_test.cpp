@@ -1,0 +1,26 @@
+// Word wrapping of static text and help paragraphs, with a fixed 8-pixel font.
+#include "platform/user/text_wrap.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+std::vector<std::string> Wrap(std::string_view text, int width) {
+    std::vector<std::string> out;
+    for (auto line :
+         user::WrapText(text, width, [](std::string_view s) { return 8 * static_cast<int>(s.size()); }))
+        out.emplace_back(line);
+    return out;
+}
+}  // namespace
+
+TEST(TextWrap, BreaksAtSpacesCutsLongWordsKeepsNewlines) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(Wrap("Select Color Button then", 80), (V{"Select", "Color", "Button", "then"}));
+    EXPECT_EQ(Wrap("ab cd ef", 40), (V{"ab cd", "ef"}));
+    EXPECT_EQ(Wrap("abcdefghij", 32), (V{"abcd", "efgh", "ij"}));
+    EXPECT_EQ(Wrap("one\n\ntwo", 80), (V{"one", "", "two"}));
+    EXPECT_EQ(Wrap("x", 0), (V{"x"}));
+    EXPECT_EQ(Wrap("", 80), (V{""}));
+}
