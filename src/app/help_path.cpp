@@ -1,0 +1,36 @@
+// The help file lies beside the program file: the program path is cut just
+// after its last separator ('/', or '\' and ':' of a path in the older form).
+#include "app/help_path.h"
+
+#include <cstring>
+
+#include "platform/kernel/module_path.h"
+#include "platform/kernel/path_chars.h"
+
+namespace {
+
+// Appends as much of `text` as the 128-byte buffer holds.
+void AppendBounded(char* buffer, const char* text) {
+    std::size_t used = std::strlen(buffer);
+    std::size_t room = kHelpPathSize - 1 - used;
+    std::size_t n = std::strlen(text);
+    if (n > room) n = room;
+    std::memcpy(buffer + used, text, n);
+    buffer[used + n] = '\0';
+}
+
+}  // namespace
+
+void BuildHelpPath(HINSTANCE instance, char* buffer) {
+    int n = GetModuleFileName(instance, buffer, kHelpPathSize);
+    if (n < 0) n = 0;
+    buffer[n] = '\0';
+    // n ends as the last separator's position; without one, the folder part is empty.
+    while (n >= 0 && !kernel::IsPathSeparator(buffer[n])) --n;
+    buffer[n + 1] = '\0';
+    if (n + 13 < kHelpPathSize) {
+        AppendBounded(buffer, "Sunaro.hlp");
+    } else {
+        AppendBounded(buffer, "?");
+    }
+}

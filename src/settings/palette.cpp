@@ -1,0 +1,26 @@
+// The sixteen colours every colour setting indexes, in the order the colour
+// dialog lays out as 8 columns of 2 (index = column * 2 + row).
+#include "settings/settings.h"
+
+const COLORREF ColorPalette[kPaletteSize] = {
+    RGB(0x00, 0x00, 0x00),  // black
+    RGB(0xFF, 0xFF, 0xFF),  // white
+    RGB(0xC0, 0xC0, 0xC0),  // light grey
+    RGB(0x80, 0x80, 0x80),  // grey
+    RGB(0xFF, 0x00, 0x00),  // red
+    RGB(0x80, 0x00, 0x00),  // dark red
+    RGB(0x00, 0xFF, 0x00),  // green
+    RGB(0x00, 0x80, 0x00),  // dark green
+    RGB(0x00, 0x00, 0xFF),  // blue
+    RGB(0x00, 0x00, 0x80),  // dark blue
+    RGB(0xFF, 0x00, 0xFF),  // magenta
+    RGB(0x80, 0x00, 0x80),  // dark magenta
+    RGB(0x00, 0xFF, 0xFF),  // cyan
+    RGB(0x00, 0x80, 0x80),  // dark cyan
+    RGB(0xFF, 0xFF, 0x00),  // yellow
+    RGB(0x80, 0x80, 0x00),  // dark yellow
+};
+
+COLORREF PaletteColor(unsigned index) {
+    return ColorPalette[index & (kPaletteSize - 1)];
+}

@@ -1,0 +1,122 @@
+// Reading and writing "sunaro.ini". Keys are read and written one by one
+// through the profile calls, so keys already in the file keep their place
+// and new sections appear in the order they are first written: GeneralSetup,
+// IndexSetup, PopupSetup, Colors.
+#include <cstring>
+
+#include "platform/kernel/file_io.h"
+#include "platform/kernel/format.h"
+#include "platform/kernel/profile.h"
+#include "platform/kernel/windows_directory.h"
+#include "settings/settings.h"
+
+namespace {
+
+const char kGeneralSetup[] = "GeneralSetup";
+const char kIndexSetup[] = "IndexSetup";
+const char kPopupSetup[] = "PopupSetup";
+const char kColors[] = "Colors";
+
+// The text read for a path setting: at most 119 characters.
+constexpr int kPathReadSize = 120;
+constexpr int kReadingFormReadSize = 32;
+
+// 1 when the file can be opened for reading; it is only tested, not read.
+int SettingsFileOpens(const char* fileName) {
+    char directory[128];
+    UINT length = GetWindowsDirectory(directory, sizeof directory);
+    if (length == 0 || length >= sizeof directory) return 0;
+    char path[128 + 1 + 128];
+    if (std::strlen(fileName) > 128) return 0;
+    wsnprintf(path, sizeof path, "%s/%s", directory, fileName);
+    HFILE file = _lopen(path, OF_READ);
+    if (file == HFILE_ERROR) return 0;
+    _lclose(file);
+    return 1;
+}
+
+const char* ReadingFormName(WORD index) {
+    return index < kReadingFormCount ? ReadingFormNames[index] : ReadingFormNames[1];
+}
+
+int WriteNumber(const char* section, const char* key, int value, const char* fileName) {
+    char text[16];
+    wsnprintf(text, sizeof text, "%d", value);
+    return WritePrivateProfileString(section, key, text, fileName) ? 1 : 0;
+}
+
+}  // namespace
+
+int ReadSettings(const char* fileName) {
+    if (!fileName || !SettingsFileOpens(fileName)) {
+        SetDefaultSettings();
+        WriteSettings(fileName);
+        return 0;
+    }
+
+    GetPrivateProfileString(kGeneralSetup, "FontPath", "", Settings.FontPath, kPathReadSize, fileName);
+    if (Settings.FontPath[0] != '\0') {
+        std::strncpy(FontFolder, Settings.FontPath, kFontFolderSize - 1);
+        FontFolder[kFontFolderSize - 1] = '\0';
+    }
+    GetPrivateProfileString(kGeneralSetup, "DictPath", "", Settings.DictPath, kPathReadSize, fileName);
+
+    Settings.SkillLevel =
+        static_cast<std::int8_t>(GetPrivateProfileInt(kIndexSetup, "SkillLevel", 0, fileName));
+    if (Settings.SkillLevel > 3) Settings.SkillLevel = 0;
+    Settings.FileType = static_cast<WORD>(GetPrivateProfileInt(kGeneralSetup, "FileType", 1, fileName));
+    Settings.DictDisplayOrder =
+        static_cast<WORD>(GetPrivateProfileInt(kGeneralSetup, "DictDisplayOrder", 1, fileName));
+    Settings.Joyo = static_cast<BYTE>(GetPrivateProfileInt(kIndexSetup, "Joyo", 1, fileName));
+    JoyoFlag = Settings.Joyo;
+
+    char form[kReadingFormReadSize];
+    GetPrivateProfileString(kGeneralSetup, "CharSet", "", form, sizeof form, fileName);
+    Settings.CharSet = LookupReadingForm(form);
+    GetPrivateProfileString(kGeneralSetup, "LookCharSet", "", form, sizeof form, fileName);
+    Settings.LookCharSet = LookupReadingForm(form);
+
+    Settings.NonJoyo = static_cast<BYTE>(GetPrivateProfileInt(kColors, "NonJoyo", 0, fileName));
+    Settings.DictEntry = static_cast<BYTE>(GetPrivateProfileInt(kColors, "DictEntry", 0, fileName));
+    Settings.DictYomi = static_cast<BYTE>(GetPrivateProfileInt(kColors, "DictYomi", 0, fileName));
+    Settings.DictTran = static_cast<BYTE>(GetPrivateProfileInt(kColors, "DictTran", 0, fileName));
+
+    Settings.Time = static_cast<WORD>(GetPrivateProfileInt(kPopupSetup, "Time", 0, fileName));
+    Settings.Area = static_cast<std::int16_t>(GetPrivateProfileInt(kPopupSetup, "Area", 0, fileName));
+    return 1;
+}
+
+int WritePathSettings(const char* fileName) {
+    // The fields are NUL-terminated by every writer; the last byte is forced so for safety.
+    Settings.FontPath[sizeof Settings.FontPath - 1] = '\0';
+    Settings.DictPath[sizeof Settings.DictPath - 1] = '\0';
+    int ok = WritePrivateProfileString(kGeneralSetup, "FontPath", Settings.FontPath, fileName) ? 1 : 0;
+    ok &= WritePrivateProfileString(kGeneralSetup, "DictPath", Settings.DictPath, fileName) ? 1 : 0;
+    return ok;
+}
+
+int WriteColorSettings(const char* fileName) {
+    int ok = WriteNumber(kColors, "NonJoyo", Settings.NonJoyo, fileName);
+    ok &= WriteNumber(kColors, "DictEntry", Settings.DictEntry, fileName);
+    ok &= WriteNumber(kColors, "DictYomi", Settings.DictYomi, fileName);
+    ok &= WriteNumber(kColors, "DictTran", Settings.DictTran, fileName);
+    return ok;
+}
+
+int WriteSettings(const char* fileName) {
+    if (!fileName) return 0;
+    int ok = WritePathSettings(fileName);
+    ok &= WriteNumber(kIndexSetup, "SkillLevel", Settings.SkillLevel, fileName);
+    ok &= WritePrivateProfileString(kIndexSetup, "Joyo", Settings.Joyo ? "1" : "0", fileName) ? 1 : 0;
+    ok &= WritePrivateProfileString(kGeneralSetup, "CharSet", ReadingFormName(Settings.CharSet), fileName)
+              ? 1
+              : 0;
+    ok &= WritePrivateProfileString(kGeneralSetup, "LookCharSet", ReadingFormName(Settings.LookCharSet),
+                                    fileName)
+              ? 1
+              : 0;
+    ok &= WriteNumber(kPopupSetup, "Time", Settings.Time, fileName);
+    ok &= WriteNumber(kPopupSetup, "Area", Settings.Area, fileName);
+    ok &= WriteColorSettings(fileName);
+    return ok;
+}
