@@ -1,0 +1,82 @@
+#include "platform/kernel/windows_directory.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kernel/scratch_folder.h"
+
+namespace {
+
+// Sets the three variables for one case and restores SUNARO_WINDIR after.
+class Environment {
+public:
+    Environment(const char* windir, const char* config, const char* home) {
+        Save("SUNARO_WINDIR", windir);
+        Save("XDG_CONFIG_HOME", config);
+        Save("HOME", home);
+    }
+    ~Environment() {
+        for (auto& [name, value, had] : saved_) had ? setenv(name, value.c_str(), 1) : unsetenv(name);
+    }
+
+private:
+    void Save(const char* name, const char* value) {
+        const char* old = getenv(name);
+        saved_.push_back({name, old ? old : "", old != nullptr});
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    struct Saved {
+        const char* name;
+        std::string value;
+        bool had;
+    };
+    std::vector<Saved> saved_;
+};
+
+TEST(WindowsDirectory, ChosenFromTheEnvironmentAndCreated) {
+    ScratchFolder folder;
+    std::string base = folder.path();
+    using Var = std::optional<std::string>;
+    struct {
+        Var windir, config, home;
+        std::string expected;
+    } cases[] = {
+        {base + "/w/deep", base + "/c", base, base + "/w/deep"},
+        {"", base + "/c", base, base + "/c/sunaro"},
+        {std::nullopt, std::nullopt, base + "/h", base + "/h/.config/sunaro"},
+        {base + "/t/", std::nullopt, std::nullopt, base + "/t"},
+    };
+    auto text = [](const Var& v) { return v ? v->c_str() : nullptr; };
+    for (auto& c : cases) {
+        Environment env(text(c.windir), text(c.config), text(c.home));
+        char buffer[256];
+        UINT n = GetWindowsDirectory(buffer, sizeof buffer);
+        EXPECT_EQ(std::string(buffer), c.expected);
+        EXPECT_EQ(n, c.expected.size());
+        struct stat st {};
+        ASSERT_EQ(stat(c.expected.c_str(), &st), 0) << c.expected;
+        EXPECT_TRUE(S_ISDIR(st.st_mode));
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << c.expected;
+    }
+}
+
+TEST(WindowsDirectory, TooSmallBufferAndUncreatableFolder) {
+    ScratchFolder folder;
+    char small[4] = "zzz";
+    UINT needed = GetWindowsDirectory(small, sizeof small);
+    EXPECT_EQ(needed, folder.path().size() + 1);
+    EXPECT_STREQ(small, "");
+
+    folder.write("file", "x");
+    Environment env((folder.file("file") + "/sub").c_str(), nullptr, nullptr);
+    char buffer[256] = "zzz";
+    EXPECT_EQ(GetWindowsDirectory(buffer, sizeof buffer), 0u);
+    EXPECT_STREQ(buffer, "");
+}
+
+}  // namespace
