@@ -1,0 +1,39 @@
+// Reading one line of the dictionary file, and learning its length from the
+// stream's end-of-file indicator on the way.
+#include "dictionary/dictionary_file.h"
+
+#include <cstdio>
+
+char lineBuffer[kLineBufferSize];
+std::int16_t lineCount = kAssumedLineCount;
+
+static const char dictionaryFileName[] = "sunaro.snr";
+
+int ReadDictionaryLine(char* buffer, int count) {
+    FILE* file;
+    int i;
+
+    buffer[0] = 0;
+    // Read-only: the program never writes the dictionary, and one on
+    // read-only media must still give popups.
+    file = std::fopen(dictionaryFileName, "rb");
+    if (file == nullptr) return 0;
+
+    for (i = 0; i < count; i++) {
+        if (std::feof(file)) {
+            // The read before this pass found the end: line i - 1 was the
+            // last one. A count is only ever lowered.
+            if (i - 1 < lineCount) lineCount = static_cast<std::int16_t>(i - 1);
+            break;
+        }
+        if (std::fgets(buffer, kLineBufferSize, file) == nullptr && std::ferror(file)) {
+            // A failed read may leave the buffer unterminated, and says
+            // nothing about the file's length: no line, count kept.
+            buffer[0] = 0;
+            std::fclose(file);
+            return 0;
+        }
+    }
+    std::fclose(file);
+    return 1;
+}
