@@ -23,8 +23,9 @@ std::optional<std::string_view> SectionName(std::string_view line) {
     if (line.empty() || line.front() != '[') return std::nullopt;
     line.remove_prefix(1);
     auto close = line.find(']');
-    if (close != std::string_view::npos) line = line.substr(0, close);
-    return Trim(line);
+    // "[Name" without its bracket is a garbage line, not a section.
+    if (close == std::string_view::npos) return std::nullopt;
+    return Trim(line.substr(0, close));
 }
 
 struct KeyLine {

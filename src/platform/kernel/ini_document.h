@@ -1,5 +1,5 @@
 // An INI file held as its lines, for looking up and editing keys. A section
-// line is "[Name]" (blanks allowed around it); a key line is "Key=Value",
+// line is "[Name]" (blanks allowed around it, text after the "]" ignored); a key line is "Key=Value",
 // key and value trimmed of blanks; a line starting with ';' is a comment.
 // Every other line is kept as it stands and otherwise ignored.
 #pragma once
