@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"comment_not_a_key", "[A]\n;k=v\n", "A", ";k", nullptr},
                     ReadCase{"no_final_line_end", "[A]\nk=v", "A", "k", "v"},
                     ReadCase{"key_before_any_section", "k=v\n[A]\n", "A", "k", nullptr},
-                    ReadCase{"garbage_lines", "%%$#\n[A\nk=v\n=x\n", "A", "k", "v"},
+                    ReadCase{"garbage_lines", "%%$#\n[A\nk=v\n[A]\n=x\nk=w\n", "A", "k", "w"},
                     ReadCase{"binary_bytes", "\x01\xff\xfe[\x80]\n[A]\nk=\xa4\xa2\n", "A", "k", "\xa4\xa2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
