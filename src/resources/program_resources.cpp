@@ -1,0 +1,33 @@
+// The table of the program's resources, by type and name, handed to the
+// platform's resource registry. Bitmaps and the icon are made from their pixel
+// maps once, at registration.
+#include "resources/program_resources.h"
+
+#include <vector>
+
+#include "platform/kernel/resource.h"
+#include "resources/pixel_map.h"
+
+namespace resources {
+
+void RegisterProgramResources() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+
+    static const Bytes backBrush = Dib4FromMap(kBackBrushMap);
+    static const Bytes inBrush = Dib4FromMap(kInBrushMap);
+    static const Bytes icon = IconFromMap(kSunaroIconMap);
+
+    using kernel::ResourceType;
+    static const kernel::Resource table[] = {
+        {ResourceType::Icon, "SUNARO", icon.data(), icon.size()},
+        {ResourceType::Menu, "SUNARO", &kSunaroMenu, sizeof kSunaroMenu},
+        {ResourceType::Bitmap, "BACKBRUSH", backBrush.data(), backBrush.size()},
+        {ResourceType::Bitmap, "INBRUSH", inBrush.data(), inBrush.size()},
+        {ResourceType::Dialog, "POPUPDLG", &kPopupDlg, sizeof kPopupDlg},
+    };
+    kernel::RegisterResources(table);
+}
+
+}  // namespace resources
