@@ -1,0 +1,97 @@
+// The one seam between the window layer and the outside world: native
+// windows at screen positions, the pixels presented into them, and input
+// events in screen coordinates. It knows nothing of messages, window classes
+// or dialogs; the window layer keeps its own windows and hit-testing and tells
+// the display only what the screen must show.
+//
+// Native window: one per top-level window, placed by its outer rectangle.
+// Role: how the desktop should treat it (an icon on the desktop, a popup that
+// is never focused and stays on top, a dialog, a normal window).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "platform/gdi/surface.h"
+
+namespace display {
+
+using NativeId = std::uint32_t;
+using Milliseconds = std::uint32_t;
+
+// wait() with no timeout: block until an event comes.
+inline constexpr Milliseconds kForever = 0xFFFFFFFFu;
+
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+
+// Left, top and an exclusive right and bottom, as the platform's RECT.
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+    bool empty() const { return right <= left || bottom <= top; }
+};
+
+enum class Role { Normal, Dialog, Popup, Icon };
+
+enum class Button { Left, Right, Middle };
+
+// Modifier keys held with an event.
+inline constexpr unsigned kShift = 1;
+inline constexpr unsigned kControl = 2;
+inline constexpr unsigned kAlt = 4;
+
+struct InputEvent {
+    enum class Kind {
+        MouseMove,
+        ButtonDown,
+        ButtonUp,
+        KeyDown,
+        KeyUp,
+        // The user asked the desktop to close a native window (its own close
+        // button or shortcut); `window` says which.
+        CloseRequest,
+    };
+    Kind kind = Kind::MouseMove;
+    int x = 0;  // screen coordinates of the pointer
+    int y = 0;
+    Button button = Button::Left;
+    unsigned virtualKey = 0;      // the platform's VK_* code
+    unsigned char character = 0;  // the ISO 8859-1 character the key makes, 0: none
+    unsigned modifiers = 0;
+    NativeId window = 0;
+};
+
+class Display {
+public:
+    virtual ~Display() = default;
+
+    virtual Size screenSize() const = 0;
+
+    // A new native window, hidden until setVisible.
+    virtual NativeId create(Rect screenRect, Role role, std::string_view title) = 0;
+    virtual void destroy(NativeId id) = 0;
+    virtual void setBounds(NativeId id, Rect screenRect) = 0;
+    virtual void setVisible(NativeId id, bool visible) = 0;
+    virtual void setTitle(NativeId id, std::string_view title) = 0;
+    // Puts the window above every other of its kind (popups stay on top).
+    virtual void raise(NativeId id) = 0;
+    // Shows the part `dirty` (in the surface's coordinates) of the window's
+    // whole-window surface.
+    virtual void present(NativeId id, const gdi::Surface& whole, Rect dirty) = 0;
+    // Keeps pointer events coming while a button is held outside every
+    // native window; nullopt lets go.
+    virtual void capturePointer(std::optional<NativeId> id) = 0;
+
+    // Blocks until an input event or the timeout (kForever: no timeout).
+    virtual std::optional<InputEvent> wait(Milliseconds timeout) = 0;
+};
+
+}  // namespace display

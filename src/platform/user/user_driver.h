@@ -1,0 +1,34 @@
+// How a program, a test or a launcher connects the window layer to a display
+// and drives it: the display in use, a pump that runs what is pending without
+// waiting, and counts of the live objects for leak checks.
+#pragma once
+
+#include <cstddef>
+
+#include "platform/display/display.h"
+#include "platform/kernel/wintypes.h"
+
+namespace user {
+
+// The display the window layer shows on and takes input from; it must
+// outlive every window. Before any is set, a headless 640x480 display is made
+// on first use.
+void SetDisplay(display::Display* display);
+display::Display& CurrentDisplay();
+
+// Dispatches every queued message, pending input event and due timer at the
+// current clock, without waiting; returns how many messages it dispatched.
+// A WM_QUIT met on the way is kept for the next GetMessage.
+int RunPendingMessages();
+
+// Live objects, for leak checks.
+std::size_t LiveWindowCount();
+std::size_t LiveTimerCount();
+std::size_t LiveMenuCount();
+std::size_t LiveIconCount();
+
+// Destroys every window, timer and menu, unregisters every class and empties
+// the queue, so each test starts from nothing.
+void ResetWindowLayer();
+
+}  // namespace user
