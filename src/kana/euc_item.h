@@ -1,0 +1,34 @@
+// Walking EUC-JP text item by item, shared by the kana conversions.
+//
+// An item is a single byte ('w', the particle marker in front of は, or a
+// space) or a two-byte JIS X 0208 character: lead byte 0x80 + row, trail byte
+// 0x80 + cell. Only the lead byte's low seven bits (its row) decide the kind.
+// A two-byte item whose trail would be the terminating NUL is incomplete: the
+// walks stop there rather than read past the end of the text.
+#pragma once
+
+#include <cstring>
+
+inline constexpr unsigned char kParticleMarker = 0x77;  // 'w'
+inline constexpr unsigned char kSpace = 0x20;
+inline constexpr unsigned char kSymbolLead = 0xA1;    // row 0x21
+inline constexpr unsigned char kHiraganaLead = 0xA4;  // row 0x24
+inline constexpr unsigned char kKatakanaLead = 0xA5;  // row 0x25
+inline constexpr unsigned char kRowSymbol = 0x21;
+inline constexpr unsigned char kRowAlphanumeric = 0x23;
+inline constexpr unsigned char kRowHiragana = 0x24;
+inline constexpr unsigned char kRowKatakana = 0x25;
+
+inline unsigned char ByteAt(const char* text, int i) {
+    return static_cast<unsigned char>(text[i]);
+}
+inline unsigned char RowOf(unsigned char lead) {
+    return lead & 0x7F;
+}
+
+// How much of a text the conversions walk: a text longer than a result
+// buffer is cut to 118 bytes; 119 and 120 bytes are walked whole.
+inline int ConvertedLength(const char* text, int resultSize) {
+    int length = static_cast<int>(std::strlen(text));
+    return length > resultSize ? resultSize - 2 : length;
+}

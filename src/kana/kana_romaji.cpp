@@ -1,0 +1,145 @@
+// IsHiraganaText, LookupKanaRomaji and KanaToRomaji.
+//
+// The romaji result holds at most 119 letters. A reading fits easily (a
+// 59-byte reading gives at most 88 letters); a longer text is converted up to
+// the last kana whose romaji fits whole, so the result never ends in a torn
+// syllable and nothing is written past the buffer.
+#include "kana/kana_romaji.h"
+
+#include <cstring>
+
+#include "kana/euc_item.h"
+
+static char romajiResult[kKanaResultSize];
+
+namespace {
+
+struct RomajiWriter {
+    int length = 0;
+    int full = 0;
+
+    // Appends the whole piece or, when it does not fit, nothing and marks the
+    // result full.
+    int Append(const char* piece, int pieceLength) {
+        if (full || length + pieceLength > kKanaResultSize - 1) {
+            full = 1;
+            return 0;
+        }
+        std::memcpy(romajiResult + length, piece, static_cast<size_t>(pieceLength));
+        length += pieceLength;
+        romajiResult[length] = '\0';
+        return 1;
+    }
+
+    // A small ya, yu or yo merges with the syllable written before it:
+    // shi, chi and ji lose their i (sha, chu, jo); any other syllable takes a
+    // y (kya, nyo); with nothing before it, the vowel stands alone.
+    int MergeSmallY(char vowel) {
+        int m = length;
+        if ((m >= 3 && (romajiResult[m - 3] == 's' || romajiResult[m - 3] == 'c')) ||
+            (m >= 2 && romajiResult[m - 2] == 'j')) {
+            romajiResult[m - 1] = vowel;
+            return 1;
+        }
+        if (m >= 1) {
+            if (!Append(&vowel, 1)) return 0;
+            romajiResult[m - 1] = 'y';
+            return 1;
+        }
+        return Append(&vowel, 1);
+    }
+};
+
+}  // namespace
+
+int IsHiraganaText(const char* text) {
+    int n = static_cast<int>(std::strlen(text));
+    int i = 0;
+    while (i < n) {
+        unsigned char b = ByteAt(text, i);
+        unsigned char row = RowOf(b);
+        if (b == kParticleMarker) {
+            i += 1;
+        } else if (row == kRowAlphanumeric || row == kRowSymbol) {
+            i += 2;
+        } else if (b == kSpace) {
+            i += 1;
+        } else if (row == kRowHiragana) {
+            i += 2;
+        } else {
+            return 0;
+        }
+    }
+    return 1;
+}
+
+int LookupKanaRomaji(const char* kana, char* romaji) {
+    romaji[0] = '\0';
+    for (const KanaRomajiRow& row : KanaRomajiTable) {
+        if (std::strcmp(row.kana, kana) == 0) {
+            std::strcpy(romaji, row.romaji);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+const char* KanaToRomaji(const char* text) {
+    romajiResult[0] = '\0';
+    int limit = ConvertedLength(text, kKanaResultSize);
+    if (!IsHiraganaText(text)) return text;
+
+    RomajiWriter out;
+    int doubling = 0;
+    int i = 0;
+    while (i < limit && !out.full) {
+        unsigned char lead = ByteAt(text, i);
+        if (lead == kParticleMarker) {
+            // The marker and the particle's kana after it read "wa" together.
+            out.Append("wa", 2);
+            i += 3;
+            continue;
+        }
+        if (lead == kSpace) {
+            out.Append(" ", 1);
+            i += 1;
+            continue;
+        }
+        unsigned char trail = ByteAt(text, i + 1);
+        if (trail == 0) break;  // a lead byte with no trail: the text ends here
+        i += 2;
+
+        if (lead == kSymbolLead && trail == 0xA1) {
+            out.Append("  ", 2);
+        } else if (RowOf(lead) == kRowAlphanumeric) {
+            char letter = static_cast<char>(trail & 0x7F);
+            if (letter != '\0') out.Append(&letter, 1);
+        } else if (lead == kSymbolLead) {
+            if (trail == 0xA3) out.Append(".", 1);
+            if (trail == 0xA2) out.Append(",", 1);
+        } else {
+            const char kana[3] = {static_cast<char>(lead), static_cast<char>(trail), '\0'};
+            char r[4];
+            LookupKanaRomaji(kana, r);
+            int doubled = doubling;
+            doubling = 0;
+            if (r[0] == '*') {
+                // A second small tsu has no consonant of its own: the doubling
+                // still waits for the next syllable.
+                doubling = 1;
+            } else if (r[0] == '1' || r[0] == '2' || r[0] == '3') {
+                // Nothing to double in a small ya, yu or yo; it merges with
+                // what is already written.
+                static const char vowels[] = {'a', 'u', 'o'};
+                out.MergeSmallY(vowels[r[0] - '1']);
+            } else if (r[0] != '\0') {
+                char piece[5];
+                int n = 0;
+                if (doubled) piece[n++] = r[0] == 'c' ? 't' : r[0];
+                for (const char* c = r; *c != '\0'; ++c) piece[n++] = *c;
+                out.Append(piece, n);
+            }
+        }
+    }
+    return romajiResult;
+}

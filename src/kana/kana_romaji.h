@@ -1,0 +1,35 @@
+// Kana-to-romaji conversion of a reading.
+//
+// A reading is hiragana in EUC-JP, with single-byte spaces between words and a
+// single-byte 'w' in front of the particle は to say it is read "wa". Beside
+// hiragana (row 0x24) the conversion understands symbols (row 0x21: 、。, the
+// ideographic space, the long-vowel mark ー) and full-width digits and letters
+// (row 0x23). The romaji is built one kana at a time from KanaRomajiTable;
+// the small tsu doubles the next consonant and the small ya, yu and yo merge
+// with the syllable in front of them.
+//
+// KanaToRomaji returns its own static result buffer, valid until its next
+// call, or the text itself when the text holds anything it does not convert.
+#pragma once
+
+// Every conversion result buffer: 119 bytes of text and the terminator.
+inline constexpr int kKanaResultSize = 120;
+
+struct KanaRomajiRow {
+    char kana[3];    // one EUC-JP hiragana, NUL-terminated
+    char romaji[4];  // its syllable, or a marker: "*" small tsu, "1" "2" "3" small ya, yu, yo
+};
+
+inline constexpr int kKanaRomajiRowCount = 80;
+extern const KanaRomajiRow KanaRomajiTable[kKanaRomajiRowCount];
+
+// 1 when every item is 'w', a space, or a character of rows 0x21, 0x23 and
+// 0x24 (trail bytes are not looked at); 0 otherwise. The empty text gives 1.
+int IsHiraganaText(const char* text);
+
+// Sets romaji (at least 4 bytes) to the value of kana's row: 1 when found,
+// else 0 with romaji left empty.
+int LookupKanaRomaji(const char* kana, char* romaji);
+
+// The romaji of a reading, cut at the last whole kana that fits the result.
+const char* KanaToRomaji(const char* text);

@@ -1,0 +1,25 @@
+// Moving a text between the two kana scripts.
+//
+// Katakana (row 0x25, lead byte 0xA5) cells 0x21 to 0x73 are the same kana as
+// the hiragana cells of row 0x24 (lead byte 0xA4), so a conversion swaps the
+// lead byte and keeps the trail byte; every item stays at its position.
+// Each routine returns its own static 120-byte result buffer, valid until its
+// next call, or the text itself when the text holds anything it does not
+// convert. A text longer than 120 bytes is converted in its first 118 bytes;
+// a last character that would not leave room for the terminator is left out.
+#pragma once
+
+// 1 when every item is 'w', a space, or a character of rows 0x21, 0x23, 0x24
+// and 0x25; 0 otherwise. The empty text gives 1.
+int IsKanaText(const char* text);
+
+// Hiragana to katakana; symbols, full-width letters, 'w' and spaces are kept.
+// A text that is not IsHiraganaText (one already holding katakana, say) comes
+// back as the same pointer.
+const char* HiraganaToKatakana(const char* text);
+
+// Katakana (and hiragana) to hiragana. A long-vowel mark ー becomes the
+// hiragana of the vowel in front of it (コーヒー gives こおひい), or stays when
+// that vowel cannot be found. Null when a mark has fewer than two bytes in
+// front of it: there is then no result.
+const char* KatakanaToHiragana(const char* text);
