@@ -1,6 +1,7 @@
 // Every line of the EDICT dictionary (Debian's edict package, EUC-JP)
-// through the line parser: the record stays sound, cut fields end on whole
-// characters, and glosses after a cut one are still read from their slash.
+// through the line parser and the reading conversions: the record stays
+// sound, cut fields end on whole characters, glosses after a cut one are
+// still read from their slash, and every conversion result fits its buffer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,8 @@
 #include <string>
 
 #include "dictionary/entry_record.h"
+#include "kana/kana_romaji.h"
+#include "kana/kana_script.h"
 #include "record_checks.h"
 
 namespace {
@@ -38,7 +41,24 @@ bool CutSoundly(bool cut, const char* field) {
     return !cut || EndsOnCharacterBoundary(field);
 }
 
-TEST(Edict, EveryLineParsesIntoASoundRecord) {
+// The text itself (not converted) or a terminated text within the result
+// buffer; KatakanaToHiragana may also give null, for no result.
+bool ResultFits(const char* text, const char* result, bool nullAllowed = false) {
+    if (result == nullptr) return nullAllowed;
+    return result == text || std::memchr(result, 0, kKanaResultSize) != nullptr;
+}
+
+// The reading the popup shows: the parsed one, or one made from a katakana
+// headword, cut to the reading field.
+void FillReading(EntryRecord& record) {
+    if (record.reading[0] != 0 || (static_cast<unsigned char>(record.headword[0]) & 0x7F) != 0x25) return;
+    const char* made = KatakanaToHiragana(record.headword);
+    if (made == nullptr) return;
+    std::strncpy(record.reading, made, kReadingSize - 1);
+    record.reading[kReadingSize - 1] = 0;
+}
+
+TEST(Edict, EveryLineParsesAndConvertsSoundly) {
     std::ifstream file(kEdictPath, std::ios::binary);
     if (!file) GTEST_SKIP() << kEdictPath << " is missing; scripts/setup installs the edict package";
 
@@ -69,6 +89,10 @@ TEST(Edict, EveryLineParsesIntoASoundRecord) {
             cutGlosses += cut;
             ok = end != std::string::npos && CutSoundly(cut, gloss);
         }
+        ok = ok && ResultFits(record.headword, KatakanaToHiragana(record.headword), true);
+        FillReading(record);
+        ok = ok && ResultFits(record.reading, KanaToRomaji(record.reading)) &&
+             ResultFits(record.reading, HiraganaToKatakana(record.reading));
         if (!ok) {
             failures++;
             ADD_FAILURE() << "line " << lines << ": " << line;
