@@ -1,0 +1,118 @@
+// Loading the resident glyphs, finding a slot, and drawing a glyph with a
+// fetch from the file on a miss.
+//
+// A read that stops short (a file shorter than the record) leaves the rest
+// of the slot blank, never the bytes of the glyph it held before; a seek
+// that fails reads nothing rather than the record at the old position.
+#include "render/glyph_cache.h"
+
+#include <cstring>
+
+#include "platform/gdi/gdi.h"
+#include "platform/kernel/file_io.h"
+#include "platform/kernel/global_memory.h"
+#include "render/glyph_font_path.h"
+#include "render/glyph_message.h"
+
+GlyphCacheRecord GlyphCache;
+
+namespace {
+
+// Reads `count` bytes at `offset` into `buffer` and zeroes what the file did
+// not supply.
+void ReadRecords(HFILE file, LONG offset, BYTE* buffer, UINT count) {
+    UINT got = 0;
+    if (_llseek(file, offset, SEEK_FROM_START) == offset) {
+        got = _lread(file, buffer, count);
+        if (got == static_cast<UINT>(-1)) got = 0;
+    }
+    if (got < count) std::memset(buffer + got, 0, count - got);
+}
+
+HFILE OpenGlyphFile(void) {
+    char path[kFontPathSize];
+    BuildFontPath(path);
+    return _lopen(path, OF_READ);
+}
+
+void DrawRecord(HDC dc, int x, int y, const BYTE* glyph, COLORREF colour) {
+    for (int r = 0; r < 16; ++r) {
+        const unsigned w = glyph[2 * r] | (glyph[2 * r + 1] << 8);
+        if (w == 0) continue;
+        for (int c = 0; c < 16; ++c) {
+            if (w & (1u << c)) SetPixel(dc, x + c, y + r, colour);
+        }
+    }
+}
+
+}  // namespace
+
+int LoadGlyphFont(void) {
+    HFILE file = OpenGlyphFile();
+    if (file == HFILE_ERROR) return 0;
+    HGLOBAL store = GlobalAlloc(GMEM_MOVEABLE, static_cast<DWORD>(kGlyphSlots) * kGlyphBytes);
+    BYTE* bytes = store ? static_cast<BYTE*>(GlobalLock(store)) : nullptr;
+    if (!bytes) {
+        if (store) GlobalFree(store);
+        _lclose(file);
+        return 0;
+    }
+    std::memset(bytes, 0, static_cast<size_t>(kGlyphSlots) * kGlyphBytes);
+    std::memset(GlyphCache.codes, 0, sizeof GlyphCache.codes);
+    ReadRecords(file, static_cast<LONG>(kGlyphBytes) * kResidentFirstGlyph,
+                bytes + kResidentFirstSlot * kGlyphBytes, kResidentCount * kGlyphBytes);
+    for (int i = 0; i < kResidentCount; ++i) {
+        GlyphCache.codes[kResidentFirstSlot + i] = static_cast<short>(kResidentFirstGlyph + i);
+    }
+    GlobalUnlock(store);
+    GlyphCache.store = store;
+    GlyphCache.loaded = 1;
+    _lclose(file);
+    return 1;
+}
+
+int FindGlyphSlot(short index) {
+    for (int slot = kResidentFirstSlot; slot < kGlyphSlots; ++slot) {
+        if (GlyphCache.codes[slot] == index) return slot;
+    }
+    for (int slot = 0; slot < kOnDemandSlots; ++slot) {
+        if (GlyphCache.codes[slot] == index) return slot;
+    }
+    return -1;
+}
+
+void DrawGlyph16(HDC dc, int x, int y, short index, COLORREF colour) {
+    if (!GlyphCache.loaded) return;
+    if (static_cast<WORD>(index) >= kGlyphIndexLimit) return;
+
+    int slot = FindGlyphSlot(index);
+    BYTE* bytes = nullptr;
+    if (slot >= 0) {
+        bytes = static_cast<BYTE*>(GlobalLock(GlyphCache.store));
+        if (!bytes) return;
+    } else {
+        HFILE file = OpenGlyphFile();
+        if (file == HFILE_ERROR) {
+            ShowGlyphMessage("Can not Open Font 16");
+            return;
+        }
+        bytes = static_cast<BYTE*>(GlobalLock(GlyphCache.store));
+        if (!bytes) {
+            ShowGlyphMessage("Can not open Kanji Font 16");
+            _lclose(file);
+            return;
+        }
+        GlyphCache.fillCounter = static_cast<WORD>((GlyphCache.fillCounter + 1) % kOnDemandSlots);
+        slot = GlyphCache.fillCounter;
+        GlyphCache.codes[slot] = index;
+        ReadRecords(file, static_cast<LONG>(kGlyphBytes) * index, bytes + slot * kGlyphBytes, kGlyphBytes);
+        _lclose(file);
+    }
+    DrawRecord(dc, x, y, bytes + slot * kGlyphBytes, colour);
+    GlobalUnlock(GlyphCache.store);
+}
+
+void ResetGlyphCache(void) {
+    if (GlyphCache.store) GlobalFree(GlyphCache.store);
+    GlyphCache = GlyphCacheRecord{};
+}

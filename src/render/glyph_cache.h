@@ -1,0 +1,44 @@
+// The 16x16 glyph cache over the glyph file "lujis16.fnt".
+//
+// The file is a plain run of 32-byte records, one per JIS X 0208 position
+// (see glyph_index.h): 16 rows, top first, row r the little-endian word at
+// offset 2r, bit k the pixel in column k from the left; a set bit is ink.
+//
+// The cache holds 600 such records in one movable global block, locked only
+// while it is read or filled, and a code table saying which glyph each slot
+// holds (0: empty). Slots 400 to 483 hold the hiragana row, read once at
+// load; slots 0 to 399 are refilled round-robin on misses, the fill counter
+// naming the slot filled last. The file is opened anew for every miss and
+// found in FontFolder (the current directory when that is empty).
+#pragma once
+
+#include "platform/kernel/wintypes.h"
+
+inline constexpr int kGlyphSlots = 600;
+inline constexpr int kGlyphBytes = 32;
+inline constexpr int kOnDemandSlots = 400;
+inline constexpr int kResidentFirstSlot = 400;
+inline constexpr int kResidentCount = 84;
+inline constexpr short kResidentFirstGlyph = 282;  // JIS 0x2421, the first hiragana
+inline constexpr WORD kGlyphIndexLimit = 8000;
+
+struct GlyphCacheRecord {
+    BOOL loaded;
+    HGLOBAL store;             // kGlyphSlots * kGlyphBytes bytes
+    short codes[kGlyphSlots];  // the glyph index held by each slot
+    WORD fillCounter;          // the on-demand slot filled last, 0 to 399
+};
+
+extern GlyphCacheRecord GlyphCache;
+
+// Reads the resident hiragana run and marks the cache loaded. Returns 0,
+// silently, when the file cannot be opened or the store not allocated.
+int LoadGlyphFont(void);
+// The slot that holds the glyph, resident slots first; -1 when none does.
+int FindGlyphSlot(short index);
+// Draws the glyph's ink pixels in `colour` with its top-left at (x, y),
+// fetching it from the file on a miss. Draws nothing while unloaded.
+void DrawGlyph16(HDC dc, int x, int y, short index, COLORREF colour);
+// Back to the unloaded state of a fresh start, the store freed. The program
+// loads once and never needs this; tests start each case from it.
+void ResetGlyphCache(void);

@@ -1,0 +1,14 @@
+// How the glyph cache tells the user that the glyph file cannot be read.
+// The renderer has no window code of its own: the program installs a hook
+// that shows the text in a message box with the given caption, the
+// information icon and no owner window. Until then the messages go nowhere.
+#pragma once
+
+#include "platform/kernel/wintypes.h"
+
+using GlyphMessageHook = void (*)(LPCSTR text, LPCSTR caption);
+
+// Installs the hook (null restores the silent default).
+void SetGlyphMessageHook(GlyphMessageHook hook);
+// Shows one message through the installed hook.
+void ShowGlyphMessage(LPCSTR text);

@@ -1,0 +1,95 @@
+// The Jouyou table against the published lists, and the colour test of the
+// renderer on the edges of the kanji rows.
+#include "render/joyo_table.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "render/euc_jp.h"
+
+namespace {
+
+using render_test::ReadKanjiList;
+using render_test::ToEucJp;
+
+TEST(JoyoTable, HoldsTheListInAscendingOrderWithPaddedLastString) {
+    unsigned previous = 0;
+    int kanji = 0;
+    for (int s = 0; s < kJoyoStringCount; ++s) {
+        ASSERT_EQ(std::strlen(JoyoTable[s]), 70u) << "string " << s;
+        const unsigned char* p = reinterpret_cast<const unsigned char*>(JoyoTable[s]);
+        for (int i = 0; i < kJoyoPlacesPerString; ++i, p += 2) {
+            if (p[0] == ' ') {
+                EXPECT_EQ(s, kJoyoStringCount - 1);
+                EXPECT_EQ(p[1], ' ');
+                continue;
+            }
+            const unsigned code = (p[0] << 8) | p[1];
+            EXPECT_GT(code, previous);
+            previous = code;
+            ++kanji;
+        }
+    }
+    EXPECT_EQ(kanji, 1945);
+    EXPECT_EQ(previous, 0xCFD3u);
+}
+
+TEST(JoyoTable, EveryKanjiOf1981IsInAndNoneAddedIn2010) {
+    const auto joyo = ReadKanjiList(SUNARO_SHARED_DATA "/joyo-1981.txt");
+    ASSERT_EQ(joyo.size(), 1945u);
+    for (const std::string& k : joyo) {
+        const auto euc = ToEucJp(k);
+        ASSERT_TRUE(euc && euc->size() == 2) << k;
+        const unsigned char* b = reinterpret_cast<const unsigned char*>(euc->data());
+        EXPECT_EQ(IsJoyoKanji(b[0], b[1]), 1) << k;
+        EXPECT_EQ(IsJoyoOrNonKanji(b[0] & 0x7F, b[1] & 0x7F), 1) << k;
+    }
+    const auto added = ReadKanjiList(SUNARO_SHARED_DATA "/joyo-2010-added.txt");
+    ASSERT_EQ(added.size(), 196u);
+    int withCode = 0;
+    for (const std::string& k : added) {
+        const auto euc = ToEucJp(k);
+        if (!euc || euc->size() != 2) continue;  // four of them are outside JIS X 0208
+        ++withCode;
+        const unsigned char* b = reinterpret_cast<const unsigned char*>(euc->data());
+        EXPECT_EQ(IsJoyoKanji(b[0], b[1]), 0) << k;
+        EXPECT_EQ(IsJoyoOrNonKanji(b[0] & 0x7F, b[1] & 0x7F), 0) << k;
+    }
+    EXPECT_EQ(withCode, 192);
+}
+
+TEST(JoyoTable, IsJoyoKanjiTakesEucOrJisBytesAndNeverMatchesThePads) {
+    EXPECT_EQ(IsJoyoKanji(0xB0, 0xA1), 1);
+    EXPECT_EQ(IsJoyoKanji(0x30, 0x21), 1);
+    EXPECT_EQ(IsJoyoKanji(0x130, 0x121), 1);  // only the low 8 bits count
+    EXPECT_EQ(IsJoyoKanji(0x20, 0x20), 0);
+    EXPECT_EQ(IsJoyoKanji(0xA0, 0xA0), 0);
+}
+
+struct ColourCase {
+    unsigned row;
+    unsigned cell;
+    int ordinary;
+    const char* what;
+};
+
+TEST(IsJoyoOrNonKanji, TellsNonJoyoKanjiApart) {
+    const ColourCase cases[] = {
+        {0x30, 0x21, 1, "first Jouyou kanji"},
+        {0x30, 0x22, 0, "first non-Jouyou kanji"},
+        {0x4F, 0x53, 1, "last Jouyou kanji"},
+        {0x4F, 0x54, 0, "after the last level-1 kanji"},
+        {0x50, 0x21, 0, "first level-2 kanji"},
+        {0x74, 0x26, 0, "last row of kanji"},
+        {0x24, 0x22, 1, "hiragana"},
+        {0x2F, 0x7E, 1, "row below the kanji"},
+        {0x75, 0x21, 1, "row above the kanji"},
+        {0x130, 0x21, 1, "row taken by its low 8 bits: 0x30, a Jouyou kanji"},
+    };
+    for (const ColourCase& c : cases) {
+        EXPECT_EQ(IsJoyoOrNonKanji(c.row, c.cell), c.ordinary) << c.what;
+    }
+}
+
+}  // namespace
