@@ -24,11 +24,6 @@ std::unordered_map<WORD, DialogState>& Dialogs() {
     return dialogs;
 }
 
-std::unordered_map<WORD, int>& ControlIds() {
-    static std::unordered_map<WORD, int> ids;
-    return ids;
-}
-
 // The state of the dialog being created, until its window handle is known.
 DialogState* creating = nullptr;
 
@@ -73,15 +68,8 @@ DialogState* DialogOfControl(HWND control) {
     return FindDialog(GetParent(control));
 }
 
-void RememberControlId(HWND control, int id) {
-    ControlIds()[control.value] = id;
-}
-void ForgetControl(HWND control) {
-    ControlIds().erase(control.value);
-}
 int ControlId(HWND control) {
-    auto it = ControlIds().find(control.value);
-    return it == ControlIds().end() ? 0 : it->second;
+    return static_cast<std::int16_t>(GetWindowWord(control, GWW_ID));
 }
 
 HFONT ControlFont(HWND control) {
@@ -103,13 +91,10 @@ void ClickDialogButton(HWND dialog, int id) {
 HWND CreateControl(const char* className, const char* text, DWORD style, RECT px, HWND parent, int id) {
     HWND w = CreateWindow(className, text ? text : "", style | WS_CHILD, px.left, px.top, px.right - px.left,
                           px.bottom - px.top, parent, HMENU(static_cast<WORD>(id)), HINSTANCE{}, nullptr);
-    if (w) RememberControlId(w, id);
     return w;
 }
 
 BOOL RegisterDialogClasses() {
-    static bool done = false;
-    if (done) return TRUE;
     struct Entry {
         const char* name;
         WindowProcedure procedure;
@@ -122,13 +107,13 @@ BOOL RegisterDialogClasses() {
     };
     for (const Entry& e : classes) {
         WNDCLASS wc{};
+        if (GetClassInfo(HINSTANCE{}, e.name, &wc)) continue;
         wc.style = e.style;
         wc.lpfnWndProc = e.procedure;
         wc.hCursor = LoadCursor(HINSTANCE{}, IDC_ARROW);
         wc.lpszClassName = e.name;
         if (!RegisterClass(&wc)) return FALSE;
     }
-    done = true;
     return TRUE;
 }
 
@@ -162,7 +147,6 @@ LRESULT DialogWindowProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM l
                 SetFocus(first);
             return 0;
         case WM_DESTROY:
-            for (const DialogItem& item : s->items) ForgetControl(item.hwnd);
             Dialogs().erase(dialog.value);
             return DefWindowProc(dialog, message, wParam, lParam);
         default:

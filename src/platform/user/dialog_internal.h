@@ -42,8 +42,6 @@ BOOL RegisterDialogClasses();
 inline constexpr const char* kDialogClass = "#32770";
 
 HWND CreateControl(const char* className, const char* text, DWORD style, RECT pixels, HWND parent, int id);
-void RememberControlId(HWND control, int id);
-void ForgetControl(HWND control);
 int ControlId(HWND control);
 // The font a control draws with: its dialog's, else the system font.
 HFONT ControlFont(HWND control);
@@ -51,6 +49,9 @@ HFONT ControlFont(HWND control);
 void NotifyParent(HWND control, WORD code);
 // Sends WM_COMMAND for the button with this id as if it were clicked.
 void ClickDialogButton(HWND dialog, int id);
+
+// While a combo box's list is dropped, Enter and Escape belong to it.
+bool ComboIsDropped(HWND combo);
 
 // The class procedures.
 LRESULT ButtonProcedure(HWND, UINT, WPARAM, LPARAM);

@@ -164,7 +164,6 @@ LRESULT ButtonProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_DESTROY:
             States().erase(w.value);
-            ForgetControl(w);
             return DefWindowProc(w, message, wParam, lParam);
         case WM_GETDLGCODE: {
             const DWORD t = Type(w);

@@ -199,7 +199,6 @@ LRESULT EditProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
         }
         case WM_DESTROY:
             States().erase(w.value);
-            ForgetControl(w);
             return DefWindowProc(w, message, wParam, lParam);
         default:
             break;

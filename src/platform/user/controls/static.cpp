@@ -92,7 +92,6 @@ void Paint(HWND w, HDC dc) {
 LRESULT StaticProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_DESTROY:
-            ForgetControl(w);
             return DefWindowProc(w, message, wParam, lParam);
         case WM_GETDLGCODE:
             return DLGC_STATIC;
