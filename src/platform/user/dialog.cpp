@@ -94,6 +94,23 @@ HWND CreateControl(const char* className, const char* text, DWORD style, RECT px
     return w;
 }
 
+ControlDC::ControlDC(HWND control) : hwnd_(control), dc_(GetDC(control)) {
+    old_ = SelectObject(dc_, ControlFont(control));
+}
+ControlDC::~ControlDC() {
+    SelectObject(dc_, old_);
+    ReleaseDC(hwnd_, dc_);
+}
+
+ControlPaint::ControlPaint(HWND control) : hwnd_(control) {
+    BeginPaint(control, &ps_);
+    old_ = SelectObject(ps_.hdc, ControlFont(control));
+}
+ControlPaint::~ControlPaint() {
+    SelectObject(ps_.hdc, old_);
+    EndPaint(hwnd_, &ps_);
+}
+
 BOOL RegisterDialogClasses() {
     struct Entry {
         const char* name;

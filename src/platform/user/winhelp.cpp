@@ -227,8 +227,13 @@ LRESULT ViewerProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
 bool EnsureWindow() {
     if (viewer.window && IsWindow(viewer.window)) return true;
     if (!detail::RegisterDialogClasses()) return false;
-    for (auto [name, proc] :
-         {std::pair{kWindowClass, ViewerProcedure}, std::pair{kTextClass, TextProcedure}}) {
+    struct ClassEntry {
+        const char* name;
+        WindowProcedure proc;
+    };
+    for (const ClassEntry& c : {ClassEntry{kWindowClass, ViewerProcedure}, ClassEntry{kTextClass, TextProcedure}}) {
+        const char* name = c.name;
+        const WindowProcedure proc = c.proc;
         WNDCLASS wc{};
         if (GetClassInfo(HINSTANCE{}, name, &wc)) continue;
         wc.lpfnWndProc = proc;

@@ -19,6 +19,7 @@ namespace user::detail {
 namespace {
 
 constexpr const char* kDropClass = "ComboDropList";
+constexpr UINT kKeyF4 = 0x73;  // VK_F4
 
 struct ComboState {
     std::vector<std::string> items;
@@ -336,7 +337,7 @@ LRESULT ComboBoxProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return DefWindowProc(w, message, wParam, lParam);
         case WM_KEYDOWN:
-            if (wParam == VK_F4) {
+            if (wParam == kKeyF4) {
                 if (s.drop)
                     CloseDrop(w, s, true);
                 else
