@@ -26,6 +26,11 @@ inline unsigned char RowOf(unsigned char lead) {
     return lead & 0x7F;
 }
 
+// 1 when every item of the text is 'w', a space, or a two-byte character of
+// rows 0x21, 0x23 and 0x24, and of row 0x25 too when katakanaToo is set.
+// Trail bytes are not looked at, so ASCII '!', '#' and '$' pass as leads.
+int AcceptsKanaItems(const char* text, int katakanaToo);
+
 // How much of a text the conversions walk: a text longer than a result
 // buffer is cut to 118 bytes; 119 and 120 bytes are walked whole.
 inline int ConvertedLength(const char* text, int resultSize) {

@@ -53,24 +53,7 @@ struct RomajiWriter {
 }  // namespace
 
 int IsHiraganaText(const char* text) {
-    int n = static_cast<int>(std::strlen(text));
-    int i = 0;
-    while (i < n) {
-        unsigned char b = ByteAt(text, i);
-        unsigned char row = RowOf(b);
-        if (b == kParticleMarker) {
-            i += 1;
-        } else if (row == kRowAlphanumeric || row == kRowSymbol) {
-            i += 2;
-        } else if (b == kSpace) {
-            i += 1;
-        } else if (row == kRowHiragana) {
-            i += 2;
-        } else {
-            return 0;
-        }
-    }
-    return 1;
+    return AcceptsKanaItems(text, 0);
 }
 
 int LookupKanaRomaji(const char* kana, char* romaji) {

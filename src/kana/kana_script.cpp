@@ -42,24 +42,7 @@ int LongVowelKana(int i, char* kana) {
 }  // namespace
 
 int IsKanaText(const char* text) {
-    int n = static_cast<int>(std::strlen(text));
-    int i = 0;
-    while (i < n) {
-        unsigned char b = ByteAt(text, i);
-        unsigned char row = RowOf(b);
-        if (b == kParticleMarker) {
-            i += 1;
-        } else if (row == kRowAlphanumeric || row == kRowSymbol) {
-            i += 2;
-        } else if (b == kSpace) {
-            i += 1;
-        } else if (row == kRowHiragana || row == kRowKatakana) {
-            i += 2;
-        } else {
-            return 0;
-        }
-    }
-    return 1;
+    return AcceptsKanaItems(text, 1);
 }
 
 const char* HiraganaToKatakana(const char* text) {
