@@ -40,6 +40,8 @@ const std::vector<std::string> kCommonLines = {
     "ギガ /(n,pref) giga-/",
     // A gloss with a character outside ASCII is left out.
     "酎ハイ [ちゅうはい] /(n) shochu highball/",
+    // EDICT2: the first headword and reading without their tags, no sequence field.
+    "会う [あう] /(v5u) (1) to meet/to encounter/",
 };
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -147,7 +149,7 @@ TEST_F(BuildCommandTest, ShuffleIsReproducibleAndCountCuts) {
 TEST_F(BuildCommandTest, DefaultSeedOrderIsPinned) {
     ASSERT_EQ(Build({"--edict", eucFixture_, "--count", "3"}).status, 0);
     std::vector<std::string> lines = Lines(ReadFile(output_));
-    std::vector<std::string> pinned = {Euc(kCommonLines[0]), Euc(kCommonLines[8]), Euc(kCommonLines[2])};
+    std::vector<std::string> pinned = {Euc(kCommonLines[6]), Euc(kCommonLines[7]), Euc(kCommonLines[2])};
     EXPECT_EQ(lines, pinned);
 }
 
@@ -157,7 +159,7 @@ TEST_F(BuildCommandTest, NoticeCarriesTheLicenceAndTheSource) {
     for (const char* words :
          {"Electronic Dictionary Research and Development Group",
           "Creative Commons\n   Attribution-ShareAlike Licence (V3.0).", "Created: 2021-02-03",
-          "http://creativecommons.org/licenses/by-sa/3.0/legalcode", "10 entries"}) {
+          "http://creativecommons.org/licenses/by-sa/3.0/legalcode", "11 entries"}) {
         EXPECT_NE(notice.find(words), std::string::npos) << words;
     }
 }
