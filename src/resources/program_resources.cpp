@@ -26,6 +26,12 @@ void RegisterProgramResources() {
         {ResourceType::Bitmap, "BACKBRUSH", backBrush.data(), backBrush.size()},
         {ResourceType::Bitmap, "INBRUSH", inBrush.data(), inBrush.size()},
         {ResourceType::Dialog, "POPUPDLG", &kPopupDlg, sizeof kPopupDlg},
+        {ResourceType::Dialog, "CONFIGDLG", &kConfigDlg, sizeof kConfigDlg},
+        {ResourceType::Dialog, "COLORDLG", &kColorDlg, sizeof kColorDlg},
+        {ResourceType::Dialog, "FONTPATHDIAG", &kFontPathDiag, sizeof kFontPathDiag},
+        {ResourceType::Dialog, "PATHSELECTDLG", &kPathSelectDlg, sizeof kPathSelectDlg},
+        {ResourceType::Dialog, "ABOUT", &kAboutDlg, sizeof kAboutDlg},
+        {ResourceType::Bitmap, "SUNARO", kSunaroPicture, kSunaroPictureSize},
     };
     kernel::RegisterResources(table);
 }

@@ -4,6 +4,8 @@
 // maps for the small bitmaps, one row per control for the dialogs.
 #pragma once
 
+#include <cstddef>
+
 #include "platform/user/templates.h"
 
 namespace resources {
@@ -14,6 +16,16 @@ extern const char* const kSunaroIconMap[32];
 
 extern const user::MenuTemplate kSunaroMenu;
 extern const user::DialogTemplate kPopupDlg;
+extern const user::DialogTemplate kConfigDlg;
+extern const user::DialogTemplate kColorDlg;
+extern const user::DialogTemplate kFontPathDiag;
+extern const user::DialogTemplate kPathSelectDlg;
+extern const user::DialogTemplate kAboutDlg;
+
+// The About picture: an 8-bit DIB of 271 x 194 with 256 colours, drawn at
+// build time by tools/mkabout from the glyph file.
+extern const unsigned char kSunaroPicture[];
+extern const std::size_t kSunaroPictureSize;
 
 // Makes the program's resources known to the platform, once; later calls do
 // nothing. Runs before WinMain.

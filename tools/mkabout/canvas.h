@@ -35,7 +35,7 @@ struct Mask {
     Mask(int w, int h) : width(w), height(h), alpha(static_cast<std::size_t>(w) * h) {}
     float at(int x, int y) const {
         return x < 0 || y < 0 || x >= width || y >= height ? 0.f
-                                                            : alpha[static_cast<std::size_t>(y) * width + x];
+                                                           : alpha[static_cast<std::size_t>(y) * width + x];
     }
     float& ref(int x, int y) { return alpha[static_cast<std::size_t>(y) * width + x]; }
 };

@@ -69,8 +69,8 @@ bool WriteSource(const std::string& path, const std::vector<std::uint8_t>& bytes
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         out << (i % 20 == 0 ? "\n   " : "") << ' ' << unsigned(bytes[i]) << ',';
     }
-    out << "\n};\nextern const std::size_t " << name << "Size = sizeof " << name << ";\n\n}  // namespace " << ns
-        << "\n";
+    out << "\n};\nextern const std::size_t " << name << "Size = sizeof " << name << ";\n\n}  // namespace "
+        << ns << "\n";
     out.close();
     return Commit(temporary, path, static_cast<bool>(out), error);
 }

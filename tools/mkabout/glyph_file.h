@@ -25,6 +25,8 @@ private:
     std::vector<std::uint8_t> bytes_;
 };
 
-constexpr bool GlyphPixel(const Glyph& g, int x, int y) { return (g[y] >> x) & 1u; }
+constexpr bool GlyphPixel(const Glyph& g, int x, int y) {
+    return (g[y] >> x) & 1u;
+}
 
 }  // namespace mkabout

@@ -24,9 +24,12 @@ int main(int argc, char** argv) {
     std::string glyphs, output, png;
     for (int i = 1; i < argc; ++i) {
         std::string* target = nullptr;
-        if (std::strcmp(argv[i], "--glyphs") == 0) target = &glyphs;
-        else if (std::strcmp(argv[i], "--output") == 0) target = &output;
-        else if (std::strcmp(argv[i], "--png") == 0) target = &png;
+        if (std::strcmp(argv[i], "--glyphs") == 0)
+            target = &glyphs;
+        else if (std::strcmp(argv[i], "--output") == 0)
+            target = &output;
+        else if (std::strcmp(argv[i], "--png") == 0)
+            target = &png;
         if (!target || i + 1 >= argc) return Usage();
         *target = argv[++i];
     }
@@ -39,11 +42,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     const mkabout::Indexed picture = mkabout::Quantize(mkabout::DrawScene(font));
-    const bool ok =
-        (output.empty() ||
-         mkabout::WriteSource(output, mkabout::MakeDib8(picture, mkabout::kPictureWidth, mkabout::kPictureHeight),
-                              "resources", "kSunaroPicture", error)) &&
-        (png.empty() || mkabout::WritePng(png, picture, mkabout::kPictureWidth, mkabout::kPictureHeight, error));
+    const bool ok = (output.empty() ||
+                     mkabout::WriteSource(
+                         output, mkabout::MakeDib8(picture, mkabout::kPictureWidth, mkabout::kPictureHeight),
+                         "resources", "kSunaroPicture", error)) &&
+                    (png.empty() ||
+                     mkabout::WritePng(png, picture, mkabout::kPictureWidth, mkabout::kPictureHeight, error));
     if (!ok) {
         std::fprintf(stderr, "sunaro-mkabout: %s\n", error.c_str());
         return 1;

@@ -12,7 +12,9 @@ struct Colour {
     std::uint64_t count;
 };
 
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
+std::uint8_t ToByte(float v) {
+    return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+}
 
 std::uint32_t Key(const Rgb& p) {
     return (std::uint32_t{ToByte(p.r)} << 16) | (std::uint32_t{ToByte(p.g)} << 8) | ToByte(p.b);
@@ -86,7 +88,8 @@ Indexed Quantize(const Canvas& canvas) {
             if (seen >= half) break;
         }
         Box upper;
-        upper.colours.assign(widest->colours.begin() + static_cast<std::ptrdiff_t>(cut), widest->colours.end());
+        upper.colours.assign(widest->colours.begin() + static_cast<std::ptrdiff_t>(cut),
+                             widest->colours.end());
         widest->colours.resize(cut);
         widest->measure();
         upper.measure();

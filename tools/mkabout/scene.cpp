@@ -10,9 +10,9 @@ namespace {
 
 // JIS X 0208 codes of the words drawn.
 constexpr std::uint16_t kNihongo[] = {0x467C, 0x4B5C, 0x386C};  // 日本語
-constexpr std::uint16_t kNi[] = {0x244B};                      // に
-constexpr std::uint16_t kHon[] = {0x245B, 0x2473};             // ほん
-constexpr std::uint16_t kGo[] = {0x2434};                      // ご
+constexpr std::uint16_t kNi[] = {0x244B};                       // に
+constexpr std::uint16_t kHon[] = {0x245B, 0x2473};              // ほん
+constexpr std::uint16_t kGo[] = {0x2434};                       // ご
 
 // ASCII letters as their full-width forms (row 0x23 holds the same
 // characters at the same cells); a space becomes the narrow space code 0.
@@ -37,7 +37,7 @@ Rgb Sky(int x, int y) {
         Rgb colour;
     };
     static constexpr Stop kStops[] = {
-        {0.00f, {16, 22, 62}},  {0.30f, {48, 46, 112}},  {0.52f, {110, 70, 140}},
+        {0.00f, {16, 22, 62}},    {0.30f, {48, 46, 112}},  {0.52f, {110, 70, 140}},
         {0.68f, {196, 104, 128}}, {0.80f, {240, 146, 96}}, {1.00f, {252, 196, 120}},
     };
     const float t = static_cast<float>(y) / (kPictureHeight - 1);
@@ -93,7 +93,9 @@ void DrawLand(Canvas& c) {
     // A far range in the haze of the sunset.
     DrawRidge(
         c, [](float x) { return 140 + 7 * std::sin(x * 0.034f + 1.1f) + 4 * std::sin(x * 0.091f); },
-        [](int, int y, float) { return Mix(Rgb{150, 86, 128}, Rgb{120, 66, 112}, (y - 130) / 60.f); });
+        [](int, int y, float) {
+            return Mix(Rgb{150, 86, 128}, Rgb{120, 66, 112}, (y - 130) / 60.f);
+        });
     // The tall cone on the left, its top under snow.
     constexpr float kPeakX = 50, kPeakY = 104, kFlat = 5;
     auto cone = [&](float x) {
@@ -113,20 +115,34 @@ void DrawLand(Canvas& c) {
     // Near hills in shadow, darkest at the bottom.
     DrawRidge(
         c, [](float x) { return 165 + 6 * std::sin(x * 0.026f + 2.4f) + 3 * std::sin(x * 0.077f + 0.6f); },
-        [](int, int y, float) { return Mix(Rgb{44, 30, 66}, Rgb{20, 14, 36}, (y - 160) / 34.f); });
+        [](int, int y, float) {
+            return Mix(Rgb{44, 30, 66}, Rgb{20, 14, 36}, (y - 160) / 34.f);
+        });
 }
 
 // Text with a soft shadow cast down and to the right.
-void DrawText(Canvas& c, const Mask& m, int x, int y, Rgb top, Rgb bottom, int shadowOffset, float shadowOpacity,
-              bool outline) {
+void DrawText(Canvas& c, const Mask& m, int x, int y, Rgb top, Rgb bottom, int shadowOffset,
+              float shadowOpacity, bool outline) {
     const int pad = shadowOffset + 3;
-    Stamp(c, Blurred(m, pad, std::max(1, shadowOffset - 1)), x - pad + shadowOffset, y - pad + shadowOffset,
-          [](int, int) { return Rgb{14, 6, 34}; }, shadowOpacity);
-    if (outline) Stamp(c, Dilated(m), x - 1, y - 1, [](int, int) { return Rgb{40, 24, 70}; }, 0.85f);
+    Stamp(
+        c, Blurred(m, pad, std::max(1, shadowOffset - 1)), x - pad + shadowOffset, y - pad + shadowOffset,
+        [](int, int) {
+            return Rgb{14, 6, 34};
+        },
+        shadowOpacity);
+    if (outline)
+        Stamp(
+            c, Dilated(m), x - 1, y - 1,
+            [](int, int) {
+                return Rgb{40, 24, 70};
+            },
+            0.85f);
     Stamp(c, m, x, y, [&](int, int my) { return Mix(top, bottom, static_cast<float>(my) / m.height); });
 }
 
-int Centred(const Mask& m, int centre) { return centre - m.width / 2; }
+int Centred(const Mask& m, int centre) {
+    return centre - m.width / 2;
+}
 
 }  // namespace
 
