@@ -6,6 +6,7 @@
 // that fails reads nothing rather than the record at the old position.
 #include "render/glyph_cache.h"
 
+#include <bit>
 #include <cstring>
 
 #include "platform/gdi/gdi.h"
@@ -35,12 +36,13 @@ HFILE OpenGlyphFile(void) {
     return _lopen(path, OF_READ);
 }
 
+// One SetPixel per set bit, lowest bit (leftmost column) first.
 void DrawRecord(HDC dc, int x, int y, const BYTE* glyph, COLORREF colour) {
     for (int r = 0; r < 16; ++r) {
-        const unsigned w = glyph[2 * r] | (glyph[2 * r + 1] << 8);
-        if (w == 0) continue;
-        for (int c = 0; c < 16; ++c) {
-            if (w & (1u << c)) SetPixel(dc, x + c, y + r, colour);
+        unsigned w = glyph[2 * r] | (glyph[2 * r + 1] << 8);
+        while (w) {
+            SetPixel(dc, x + std::countr_zero(w), y + r, colour);
+            w &= w - 1;
         }
     }
 }
@@ -71,14 +73,26 @@ int LoadGlyphFont(void) {
     return 1;
 }
 
+// The scan goes eight slots at a time, a block being tested as a whole
+// before its slots are, which lets the compiler compare a block at once.
+static_assert(kOnDemandSlots % 8 == 0 && (kGlyphSlots - kResidentFirstSlot) % 8 == 0,
+              "slots scan in blocks of 8");
+
 int FindGlyphSlot(short index) {
-    for (int slot = kResidentFirstSlot; slot < kGlyphSlots; ++slot) {
-        if (GlyphCache.codes[slot] == index) return slot;
-    }
-    for (int slot = 0; slot < kOnDemandSlots; ++slot) {
-        if (GlyphCache.codes[slot] == index) return slot;
-    }
-    return -1;
+    const short* codes = GlyphCache.codes;
+    auto scan = [&](int first, int last) {
+        for (int block = first; block < last; block += 8) {
+            int any = 0;
+            for (int k = 0; k < 8; ++k) any |= codes[block + k] == index;
+            if (!any) continue;
+            for (int k = 0; k < 8; ++k) {
+                if (codes[block + k] == index) return block + k;
+            }
+        }
+        return -1;
+    };
+    const int slot = scan(kResidentFirstSlot, kGlyphSlots);
+    return slot >= 0 ? slot : scan(0, kOnDemandSlots);
 }
 
 void DrawGlyph16(HDC dc, int x, int y, short index, COLORREF colour) {
