@@ -3,7 +3,6 @@
 #include "app/app_globals.h"
 #include "platform/kernel/format.h"
 #include "platform/user/dialog.h"
-#include "platform/user/help.h"
 #include "platform/user/user.h"
 #include "settings/settings.h"
 
@@ -87,7 +86,7 @@ void FormatTimeToPopup(char* buffer) {
         minutes = interval - timerMinutes;
         seconds = 59;
     }
-    wsprintf(buffer, "%d.%d", minutes, seconds);
+    wsnprintf(buffer, kTimeToPopupSize, "%d.%d", minutes, seconds);
 }
 
 BOOL POPUPPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
@@ -95,7 +94,7 @@ BOOL POPUPPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
         case WM_INITDIALOG: {
             intervalChoice = static_cast<std::int16_t>(IntervalToButton(SettingsDraft.Time));
             CheckRadioButton(dialog, kFirstIntervalButton, kLastIntervalButton, intervalChoice);
-            char text[16];
+            char text[kTimeToPopupSize];
             FormatTimeToPopup(text);
             SetDlgItemText(dialog, 300, text);
             return TRUE;

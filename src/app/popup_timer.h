@@ -30,7 +30,8 @@ int IntervalToButton(int minutes);
 // Stores the minutes of the button into the draft's PopupSetup/Time.
 void StoreIntervalChoice(int buttonId);
 // "minutes.seconds" to the next automatic popup, from the live interval and
-// counters, into a buffer of at least 16 bytes.
+// counters.
+inline constexpr int kTimeToPopupSize = 16;
 void FormatTimeToPopup(char* buffer);
 
 BOOL POPUPPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,0 +1,111 @@
+#include "app/main_window.h"
+
+#include <cstdarg>
+
+#include "about/about_box.h"
+#include "app/app_globals.h"
+#include "app/popup_timer.h"
+#include "dialogs/config_dialog.h"
+#include "platform/kernel/clock.h"
+#include "platform/kernel/crt_random.h"
+#include "platform/kernel/format.h"
+#include "platform/user/dialog.h"
+#include "platform/user/user.h"
+#include "popup/popup.h"
+#include "render/glyph_cache.h"
+
+HINSTANCE appInstance;
+HWND mainWindow;
+char helpPath[kHelpPathSize];
+HWND popupWindow;
+WORD rightButtonHeld = 0;
+
+namespace {
+
+void RunDialog(HWND owner, LPCSTR templateName, DialogProcedure procedure) {
+    DialogProcedure instance = MakeProcInstance(procedure, appInstance);
+    DialogBox(appInstance, templateName, owner, instance);
+    FreeProcInstance(instance);
+}
+
+}  // namespace
+
+LRESULT WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_CREATE:
+            crt::srand(window.value ^ LOWORD(GetCurrentTime()));
+            if (!SetTimer(window, kPopupTimerId, TimerPeriod, nullptr)) {
+                MessageBox(window, "Too many clocks or timers!", "Sunaro", MB_ICONEXCLAMATION);
+                return 0;
+            }
+            break;
+        case WM_DESTROY:
+            KillTimer(window, kPopupTimerId);
+            PostQuitMessage(0);
+            break;
+        case WM_QUERYOPEN:
+            return 0;
+        case WM_RBUTTONDOWN:
+        case WM_NCRBUTTONDOWN:
+            popupWindow = OpenPopup(window);
+            SetCapture(window);
+            rightButtonHeld = 1;
+            break;
+        case WM_RBUTTONUP:
+        case WM_NCRBUTTONUP:
+            if (rightButtonHeld == 1) {
+                if (popupWindow) SendMessage(popupWindow, WM_CLOSE, 0, 0);
+                ReleaseCapture();
+                rightButtonHeld = 0;
+            }
+            break;
+        case WM_COMMAND:
+            if (wParam == kQuitCommand) DestroyWindow(window);
+            break;
+        case WM_SYSCOMMAND:
+            switch (wParam) {
+                case kAboutCommand:
+                    RunDialog(window, "ABOUT", ABOUT);
+                    break;
+                case kConfigCommand:
+                    RunDialog(window, "ConfigDlg", CONFIGPROC);
+                    break;
+                case kHelpCommand:
+                    WinHelp(mainWindow, helpPath, HELP_INDEX, 0);
+                    break;
+            }
+            break;
+        case WM_TIMER:
+            PopupTimerTick(window);
+            break;
+    }
+    return DefWindowProc(window, message, wParam, lParam);
+}
+
+void AddSystemMenuCommands(HWND window) {
+    HMENU menu = GetSystemMenu(window, TRUE);
+    if (!menu) menu = GetSystemMenu(window, FALSE);
+    if (!menu) return;
+    DeleteMenu(menu, SC_RESTORE, MF_BYCOMMAND);
+    DeleteMenu(menu, SC_SIZE, MF_BYCOMMAND);
+    DeleteMenu(menu, SC_MINIMIZE, MF_BYCOMMAND);
+    DeleteMenu(menu, SC_MAXIMIZE, MF_BYCOMMAND);
+    ChangeMenu(menu, 0, "&Help", kHelpCommand, MF_APPEND);
+    ChangeMenu(menu, 0, "&Config...", kConfigCommand, MF_APPEND);
+    ChangeMenu(menu, 0, "&About Sunaro", kAboutCommand, MF_APPEND);
+}
+
+int InitPopupSupport(HINSTANCE instance) {
+    RegisterPopupClass(instance);
+    LoadGlyphFont();
+    return 1;
+}
+
+void ShowFormattedMessage(LPCSTR caption, LPCSTR format, ...) {
+    char text[256];
+    va_list args;
+    va_start(args, format);
+    wvsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    MessageBox(mainWindow, text, caption, MB_OK);
+}

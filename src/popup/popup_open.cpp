@@ -1,0 +1,130 @@
+// Opening a popup: one at a time, a random line measured and placed by the
+// display area (1 to 9 on a 3x3 grid of the screen, row by row from the top
+// left). Every failure on the way gives up silently.
+#include <cstring>
+
+#include "app/app_globals.h"
+#include "dictionary/dictionary_file.h"
+#include "dictionary/entry_record.h"
+#include "kana/kana_script.h"
+#include "platform/gdi/gdi.h"
+#include "platform/user/user.h"
+#include "popup/popup.h"
+#include "settings/settings.h"
+
+WORD popupOpen = 0;
+HBITMAP backBitmap;
+HBITMAP innerBitmap;
+
+namespace {
+
+constexpr int kPixelsPerByte = 8;
+constexpr int kGlossMargin = 20;
+constexpr int kContentMargin = 32;
+constexpr int kWindowMargin = 16;
+constexpr int kRowHeight = 20;
+constexpr int kRowsBeyondGlosses = 4;
+constexpr int kRowsMargin = 32;
+constexpr DWORD kPopupStyle = 0x90C00000L;  // WS_POPUP | WS_VISIBLE | WS_CAPTION
+
+int LeadRow(const char* text) {
+    return static_cast<unsigned char>(text[0]) & 0x7F;
+}
+
+void CopyField(char* field, int size, const char* text) {
+    std::strncpy(field, text, static_cast<size_t>(size - 1));
+    field[size - 1] = '\0';
+}
+
+HWND GiveUp() {
+    if (backBitmap) DeleteObject(backBitmap);
+    if (innerBitmap) DeleteObject(innerBitmap);
+    backBitmap = 0;
+    innerBitmap = 0;
+    popupOpen = 0;
+    return 0;
+}
+
+}  // namespace
+
+int MeasureEntry(HWND window, int* width, int* rows) {
+    ParseEntryLine(lineBuffer, &currentEntry);
+    EntryRecord& e = currentEntry;
+
+    if (LeadRow(e.headword) == 0x25 && e.reading[0] == '\0') {
+        char work[160];
+        CopyField(work, sizeof work, e.headword);
+        const char* hiragana = KatakanaToHiragana(work);
+        if (hiragana) CopyField(e.reading, kReadingSize, hiragana);
+    }
+    if (LeadRow(e.headword) == 0x24 && e.reading[0] == '\0') CopyField(e.reading, kReadingSize, e.headword);
+    if (e.reading[0] == '\0') {
+        *width = 0;
+        *rows = 0;
+        return 0;
+    }
+
+    int w = kPixelsPerByte * static_cast<int>(std::strlen(e.headword));
+    int readingWidth = kPixelsPerByte * static_cast<int>(std::strlen(e.reading));
+    if (readingWidth > w) w = readingWidth;
+
+    HDC dc = GetDC(window);
+    for (int i = 0; i < e.glossCount; ++i) {
+        const char* gloss = e.glosses[i];
+        int extent = LOWORD(GetTextExtent(dc, gloss, static_cast<int>(std::strlen(gloss)))) + kGlossMargin;
+        if (extent > w) w = extent;
+    }
+    ReleaseDC(window, dc);
+
+    *rows = e.glossCount + kRowsBeyondGlosses;
+    *width = w + kContentMargin;
+    return 1;
+}
+
+HWND OpenPopup(HWND owner) {
+    if (popupOpen) return 0;
+    popupOpen = 1;
+
+    backBitmap = LoadBitmap(appInstance, "BackBrush");
+    innerBitmap = LoadBitmap(appInstance, "InBrush");
+    if (!backBitmap || !innerBitmap) return GiveUp();
+
+    int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+
+    if (!ReadDictionaryLine(lineBuffer, PickRandomLine())) return GiveUp();
+    int w;
+    int rows;
+    if (!MeasureEntry(owner, &w, &rows)) return GiveUp();
+
+    // Sizes and places are signed 16-bit, as the placement always was.
+    std::int16_t width = static_cast<std::int16_t>(w + kWindowMargin);
+    std::int16_t height = static_cast<std::int16_t>(rows * kRowHeight + kRowsMargin);
+    std::int16_t x = static_cast<std::int16_t>((screenWidth - width) / 2);
+    std::int16_t y = static_cast<std::int16_t>((screenHeight - height) / 2);
+
+    int area = Settings.Area;
+    switch (area % 3) {
+        case 1:
+            x = 0;
+            break;
+        case 0:
+            x = static_cast<std::int16_t>(screenWidth - width);
+            break;
+    }
+    switch ((area - 1) / 3) {
+        case 0:
+            y = 0;
+            break;
+        case 2:
+            y = static_cast<std::int16_t>(screenHeight - height);
+            break;
+    }
+
+    HWND popup = CreateWindow(kPopupClassName, kPopupTitle, kPopupStyle, x, y, width, height, owner, 0,
+                              appInstance, nullptr);
+    if (!popup) return GiveUp();
+    ShowWindow(popup, SW_SHOW);
+    UpdateWindow(popup);
+    return popup;
+}
