@@ -1,0 +1,322 @@
+// A test dialog with every control kind, run modally by DialogBox and driven
+// step by step from a timer while its nested loop runs: clicks and keys are
+// posted to the controls as input messages, and the dialog procedure records
+// the notifications the program relies on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/kernel/clock.h"
+#include "platform/kernel/resource.h"
+#include "platform/user/dialog.h"
+#include "platform/user/templates.h"
+#include "platform/user/user.h"
+#include "platform/user/user_driver.h"
+
+namespace {
+
+constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
+
+const user::DialogItemTemplate kItems[] = {
+    {"STATIC", "&Name:", -1, kChild | SS_LEFT, 6, 8, 30, 8},
+    {"EDIT", "", 101, kChild | WS_BORDER | WS_TABSTOP, 40, 6, 60, 12},
+    {"LISTBOX", "", 102, kChild | WS_BORDER | WS_VSCROLL | LBS_SORT | LBS_NOTIFY | WS_TABSTOP, 6, 24, 60, 40},
+    {"COMBOBOX", "", 103, kChild | CBS_DROPDOWNLIST | WS_TABSTOP, 76, 24, 60, 50},
+    {"BUTTON", "Choice", 110, kChild | BS_GROUPBOX, 76, 42, 60, 34},
+    {"BUTTON", "&First", 111, kChild | BS_RADIOBUTTON | WS_TABSTOP | WS_GROUP, 80, 52, 50, 10},
+    {"BUTTON", "S&econd", 112, kChild | BS_RADIOBUTTON, 80, 62, 50, 10},
+    {"BUTTON", "", 120, kChild | BS_OWNERDRAW | WS_TABSTOP | WS_GROUP, 6, 68, 24, 11},
+    {"STATIC", "", 121, kChild | SS_BLACKFRAME, 36, 68, 30, 11},
+    {"STATIC", "secret", 122, WS_CHILD | SS_LEFT, 6, 82, 30, 8},
+    {"BUTTON", "&Never", 123, kChild | WS_DISABLED | BS_PUSHBUTTON, 6, 90, 30, 14},
+    {"BUTTON", "&OK", 1, kChild | BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 76, 90, 30, 14},
+    {"BUTTON", "&Cancel", 2, kChild | BS_PUSHBUTTON | WS_TABSTOP, 110, 90, 30, 14},
+};
+const user::DialogTemplate kTemplate = {
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 20, 20, 146, 110, "Every Control", "Helv", 8, kItems};
+const kernel::Resource kResources[] = {
+    {kernel::ResourceType::Dialog, "TestDlg", &kTemplate, sizeof kTemplate}};
+
+struct Event {
+    UINT message;
+    int id;
+    int code;   // WM_COMMAND: the notification; WM_DRAWITEM: the action
+    int extra;  // WM_DRAWITEM: the state; WM_LBUTTONDOWN: y
+};
+
+std::vector<Event> events;
+std::vector<std::function<void(HWND)>> steps;
+std::size_t nextStep = 0;
+HWND theDialog;
+
+BOOL TestProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_INITDIALOG:
+            theDialog = dialog;
+            SendDlgItemMessage(dialog, 102, LB_ADDSTRING, 0, PointerToLParam("pear"));
+            SendDlgItemMessage(dialog, 102, LB_ADDSTRING, 0, PointerToLParam("Apple"));
+            SendDlgItemMessage(dialog, 102, LB_ADDSTRING, 0, PointerToLParam("banana"));
+            for (const char* s : {"Kanji", "Hiragana", "Katakana", "Romaji"})
+                SendDlgItemMessage(dialog, 103, CB_ADDSTRING, 0, PointerToLParam(s));
+            SendDlgItemMessage(dialog, 103, CB_SETCURSEL, 0, 0);
+            CheckRadioButton(dialog, 111, 112, 111);
+            return TRUE;
+        case WM_COMMAND:
+            events.push_back({message, wParam, HIWORD(lParam), 0});
+            return TRUE;
+        case WM_DRAWITEM: {
+            const auto* d = LParamToPointer<const DRAWITEMSTRUCT>(lParam);
+            events.push_back({message, static_cast<int>(d->CtlID), static_cast<int>(d->itemAction),
+                              static_cast<int>(d->itemState)});
+            return TRUE;
+        }
+        case WM_LBUTTONDOWN:
+            events.push_back({message, static_cast<std::int16_t>(LOWORD(lParam)), 0,
+                              static_cast<std::int16_t>(HIWORD(lParam))});
+            return FALSE;
+        default:
+            return FALSE;
+    }
+}
+
+void RunStep(HWND, UINT, UINT, DWORD) {
+    if (nextStep < steps.size()) steps[nextStep++](theDialog);
+}
+
+// Centre of a control in its own client coordinates.
+LPARAM Centre(HWND control) {
+    RECT r;
+    GetClientRect(control, &r);
+    return MAKELPARAM(static_cast<WORD>(r.right / 2), static_cast<WORD>(r.bottom / 2));
+}
+void Click(HWND dialog, int id) {
+    HWND w = GetDlgItem(dialog, id);
+    PostMessage(w, WM_LBUTTONDOWN, MK_LBUTTON, Centre(w));
+    PostMessage(w, WM_LBUTTONUP, 0, Centre(w));
+}
+void Key(HWND target, UINT vk) {
+    PostMessage(target, WM_KEYDOWN, vk, 0);
+    PostMessage(target, WM_KEYUP, vk, 0);
+}
+bool Saw(UINT message, int id, int code) {
+    for (const Event& e : events)
+        if (e.message == message && e.id == id && e.code == code) return true;
+    return false;
+}
+
+class DialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        user::ResetWindowLayer();
+        kernel::ClearResources();
+        kernel::RegisterResources(kResources);
+        events.clear();
+        steps.clear();
+        nextStep = 0;
+        theDialog = HWND{};
+        WNDCLASS wc{};
+        wc.lpfnWndProc = DefWindowProc;
+        wc.lpszClassName = "Owner";
+        RegisterClass(&wc);
+        owner = CreateWindow("Owner", "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, HWND{},
+                             HMENU{}, HINSTANCE{}, nullptr);
+        SetTimer(owner, 77, 10, RunStep);
+    }
+    void TearDown() override {
+        user::ResetWindowLayer();
+        kernel::ClearResources();
+    }
+    int Run() {
+        steps.push_back([](HWND d) { EndDialog(d, 99); });  // never hangs on a failed step
+        return DialogBox(HINSTANCE{}, "testdlg", owner, TestProc);
+    }
+    kernel::ManualClock clock;
+    kernel::ScopedClock useClock{clock};
+    HWND owner;
+};
+
+TEST_F(DialogTest, ModalRunDisablesTheOwnerAndReturnsTheResult) {
+    bool ownerDisabled = false;
+    steps.push_back([&](HWND d) {
+        ownerDisabled = !IsWindowEnabled(owner);
+        EXPECT_EQ(GetFocus(), GetDlgItem(d, 101));  // the first tab stop
+        EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, 122)));
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, 123)));
+        EXPECT_EQ(IsDlgButtonChecked(d, 111), 1u);
+        EXPECT_EQ(SendDlgItemMessage(d, 102, LB_GETCOUNT, 0, 0), 3);
+        char text[16];
+        SendDlgItemMessage(d, 102, LB_GETTEXT, 0, PointerToLParam(text));
+        EXPECT_STREQ(text, "Apple");  // sorted ignoring case
+        EndDialog(d, 7);
+    });
+    const std::size_t before = user::LiveWindowCount();
+    EXPECT_EQ(Run(), 7);
+    EXPECT_TRUE(ownerDisabled);
+    EXPECT_TRUE(IsWindowEnabled(owner));
+    EXPECT_EQ(user::LiveWindowCount(), before);  // the dialog and its controls are gone
+}
+
+TEST_F(DialogTest, UnknownTemplateFails) {
+    EXPECT_EQ(DialogBox(HINSTANCE{}, "NoSuchDlg", owner, TestProc), -1);
+    EXPECT_TRUE(IsWindowEnabled(owner));
+}
+
+TEST_F(DialogTest, KeyboardTabsGroupsEnterEscapeAndMnemonics) {
+    steps.push_back([](HWND) { Key(GetFocus(), VK_TAB); });
+    steps.push_back([](HWND d) {
+        EXPECT_EQ(GetFocus(), GetDlgItem(d, 102));
+        EXPECT_EQ(GetNextDlgTabItem(d, GetDlgItem(d, 102), TRUE), GetDlgItem(d, 101));
+        SetFocus(GetDlgItem(d, 111));
+        Key(GetFocus(), VK_DOWN);  // within the radio group
+    });
+    steps.push_back([](HWND d) {
+        EXPECT_EQ(GetFocus(), GetDlgItem(d, 112));
+        EXPECT_TRUE(Saw(WM_COMMAND, 112, BN_CLICKED));
+        Key(GetFocus(), VK_RETURN);  // not a push button: the default one
+    });
+    steps.push_back([](HWND) {
+        EXPECT_TRUE(Saw(WM_COMMAND, IDOK, BN_CLICKED));
+        Key(GetFocus(), VK_ESCAPE);
+    });
+    steps.push_back([](HWND) {
+        EXPECT_TRUE(Saw(WM_COMMAND, IDCANCEL, BN_CLICKED));
+        events.clear();
+        PostMessage(GetFocus(), WM_SYSKEYDOWN, 'E', 0);  // Alt+E: "S&econd"
+        PostMessage(GetFocus(), WM_SYSKEYDOWN, 'N', 0);  // Alt+N: "&Name:" moves on to the edit box
+        PostMessage(GetFocus(), WM_SYSKEYDOWN, 'V', 0);  // no such mnemonic
+    });
+    steps.push_back([](HWND d) {
+        EXPECT_TRUE(Saw(WM_COMMAND, 112, BN_CLICKED));
+        EXPECT_EQ(GetFocus(), GetDlgItem(d, 101));
+        EXPECT_FALSE(Saw(WM_COMMAND, 123, BN_CLICKED));  // "&Never" is disabled
+        PostMessage(d, WM_CLOSE, 0, 0);                  // the system menu's Close
+    });
+    steps.push_back([](HWND d) {
+        EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                                [](const Event& e) { return e.message == WM_COMMAND && e.id == IDCANCEL; }),
+                  1);
+        EndDialog(d, 1);
+    });
+    EXPECT_EQ(Run(), 1);
+}
+
+TEST_F(DialogTest, MouseOnButtonsListComboOwnerDrawAndFrames) {
+    steps.push_back([](HWND d) {
+        Click(d, 2);
+        // Pressed, dragged off and released outside: no click.
+        HWND ok = GetDlgItem(d, 1);
+        PostMessage(ok, WM_LBUTTONDOWN, MK_LBUTTON, Centre(ok));
+        PostMessage(ok, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(500, 500));
+        PostMessage(ok, WM_LBUTTONUP, 0, MAKELPARAM(500, 500));
+    });
+    steps.push_back([](HWND d) {
+        EXPECT_TRUE(Saw(WM_COMMAND, 2, BN_CLICKED));
+        EXPECT_FALSE(Saw(WM_COMMAND, 1, BN_CLICKED));
+        HWND list = GetDlgItem(d, 102);
+        PostMessage(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 20));  // the second row
+        PostMessage(list, WM_LBUTTONUP, 0, MAKELPARAM(10, 20));
+        PostMessage(list, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(10, 20));
+        PostMessage(list, WM_LBUTTONUP, 0, MAKELPARAM(10, 20));
+    });
+    steps.push_back([](HWND d) {
+        EXPECT_TRUE(Saw(WM_COMMAND, 102, LBN_SELCHANGE));
+        EXPECT_TRUE(Saw(WM_COMMAND, 102, LBN_DBLCLK));
+        EXPECT_EQ(SendDlgItemMessage(d, 102, LB_GETCURSEL, 0, 0), 1);
+        Click(d, 103);  // opens the list
+    });
+    steps.push_back([](HWND d) {
+        EXPECT_EQ(SendDlgItemMessage(d, 103, CB_GETDROPPEDSTATE, 0, 0), TRUE);
+        HWND drop = GetCapture();
+        ASSERT_TRUE(drop);
+        // The third item (rows are the font's height; one pixel of frame).
+        RECT r;
+        GetClientRect(drop, &r);
+        const int row = (r.bottom - 2) / 4;
+        PostMessage(drop, WM_LBUTTONDOWN, MK_LBUTTON,
+                    MAKELPARAM(5, static_cast<WORD>(1 + 2 * row + row / 2)));
+        PostMessage(drop, WM_LBUTTONUP, 0, MAKELPARAM(5, static_cast<WORD>(1 + 2 * row + row / 2)));
+    });
+    steps.push_back([](HWND d) {
+        EXPECT_EQ(SendDlgItemMessage(d, 103, CB_GETDROPPEDSTATE, 0, 0), FALSE);
+        EXPECT_EQ(SendDlgItemMessage(d, 103, CB_GETCURSEL, 0, 0), 2);
+        EXPECT_TRUE(Saw(WM_COMMAND, 103, CBN_SELCHANGE));
+        events.clear();
+        HWND od = GetDlgItem(d, 120);
+        PostMessage(od, WM_LBUTTONDOWN, MK_LBUTTON, Centre(od));
+    });
+    steps.push_back([](HWND d) {
+        bool pressedSeen = false;
+        for (const Event& e : events)
+            if (e.message == WM_DRAWITEM && e.id == 120 && e.code == static_cast<int>(ODA_SELECT))
+                pressedSeen = (e.extra & ODS_SELECTED) && (e.extra & ODS_FOCUS);
+        EXPECT_TRUE(pressedSeen);
+        HWND od = GetDlgItem(d, 120);
+        PostMessage(od, WM_LBUTTONUP, 0, Centre(od));
+        // A click on the black frame reaches the dialog in its client coordinates.
+        HWND frame = GetDlgItem(d, 121);
+        PostMessage(frame, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 4));
+    });
+    steps.push_back([](HWND d) {
+        EXPECT_TRUE(Saw(WM_COMMAND, 120, BN_CLICKED));
+        RECT r{36, 68, 0, 0};
+        MapDialogRect(d, &r);
+        bool frameClick = false;
+        for (const Event& e : events)
+            if (e.message == WM_LBUTTONDOWN) frameClick = e.id == r.left + 3 && e.extra == r.top + 4;
+        EXPECT_TRUE(frameClick);
+        EndDialog(d, 0);
+    });
+    EXPECT_EQ(Run(), 0);
+}
+
+TEST_F(DialogTest, EditTypingLimitsAndChanges) {
+    steps.push_back([](HWND d) {
+        HWND edit = GetDlgItem(d, 101);
+        for (char c : std::string("hello")) PostMessage(edit, WM_CHAR, static_cast<WPARAM>(c), 0);
+        Key(edit, VK_HOME);
+        Key(edit, VK_DELETE);
+        PostMessage(edit, WM_CHAR, '\b', 0);  // nothing before the caret
+    });
+    steps.push_back([](HWND d) {
+        char text[32];
+        EXPECT_EQ(GetDlgItemText(d, 101, text, sizeof text), 4);
+        EXPECT_STREQ(text, "ello");
+        EXPECT_EQ(SendDlgItemMessage(d, 101, WM_GETTEXTLENGTH, 0, 0), 4);
+        EXPECT_EQ(GetDlgItemText(d, 101, text, 3), 2);  // cut to the buffer
+        EXPECT_STREQ(text, "el");
+        EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                                [](const Event& e) { return e.id == 101 && e.code == EN_CHANGE; }),
+                  6);
+        SendDlgItemMessage(d, 101, EM_LIMITTEXT, 5, 0);
+        Key(GetDlgItem(d, 101), VK_END);
+        for (char c : std::string("xyz")) PostMessage(GetDlgItem(d, 101), WM_CHAR, static_cast<WPARAM>(c), 0);
+    });
+    steps.push_back([](HWND d) {
+        char text[32];
+        GetDlgItemText(d, 101, text, sizeof text);
+        EXPECT_STREQ(text, "ellox");
+        // Without ES_AUTOHSCROLL typing stops at the box's width.
+        SendDlgItemMessage(d, 101, EM_LIMITTEXT, 0, 0);
+        for (int i = 0; i < 80; ++i) PostMessage(GetDlgItem(d, 101), WM_CHAR, 'W', 0);
+    });
+    steps.push_back([](HWND d) {
+        const LRESULT n = SendDlgItemMessage(d, 101, WM_GETTEXTLENGTH, 0, 0);
+        EXPECT_GT(n, 5);
+        EXPECT_LT(n, 40);
+        SetDlgItemText(d, 101, "set");
+        EXPECT_TRUE(Saw(WM_COMMAND, 101, EN_CHANGE));
+        SetDlgItemInt(d, 101, static_cast<UINT>(-12), TRUE);
+        BOOL ok = FALSE;
+        EXPECT_EQ(static_cast<std::int16_t>(GetDlgItemInt(d, 101, &ok, TRUE)), -12);
+        EXPECT_TRUE(ok);
+        GetDlgItemInt(d, 101, &ok, FALSE);
+        EXPECT_FALSE(ok);
+        EndDialog(d, 0);
+    });
+    EXPECT_EQ(Run(), 0);
+}
+
+}  // namespace
