@@ -81,6 +81,8 @@ public:
     virtual void setBounds(NativeId id, Rect screenRect) = 0;
     virtual void setVisible(NativeId id, bool visible) = 0;
     virtual void setTitle(NativeId id, std::string_view title) = 0;
+    // A window changes role when it is minimized to an icon or opened again.
+    virtual void setRole(NativeId id, Role role) = 0;
     // Puts the window above every other of its kind (popups stay on top).
     virtual void raise(NativeId id) = 0;
     // Shows the part `dirty` (in the surface's coordinates) of the window's

@@ -1,0 +1,230 @@
+// The headless display: native windows as pixel copies, composited on demand.
+#include "platform/display/headless/headless_display.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace display {
+
+HeadlessDisplay::HeadlessDisplay(Size screen, kernel::ManualClock* clock) : screen_(screen), clock_(clock) {}
+
+DWORD HeadlessDisplay::now() const {
+    return kernel::CurrentClock().now();
+}
+
+NativeId HeadlessDisplay::create(Rect r, Role role, std::string_view title) {
+    const NativeId id = next_++;
+    Native& n = windows_[id];
+    n.bounds = r;
+    n.role = role;
+    n.title = std::string(title);
+    n.pixels.resize(r.width(), r.height(), desktop_);
+    order_.push_back(id);
+    stack(id);
+    return id;
+}
+
+void HeadlessDisplay::destroy(NativeId id) {
+    windows_.erase(id);
+    std::erase(order_, id);
+    if (captured_ == id) captured_.reset();
+}
+
+void HeadlessDisplay::setBounds(NativeId id, Rect r) {
+    auto it = windows_.find(id);
+    if (it == windows_.end()) return;
+    Native& n = it->second;
+    if (n.bounds.width() != r.width() || n.bounds.height() != r.height())
+        n.pixels.resize(r.width(), r.height(), desktop_);
+    n.bounds = r;
+}
+
+void HeadlessDisplay::setVisible(NativeId id, bool visible) {
+    if (auto it = windows_.find(id); it != windows_.end()) it->second.visible = visible;
+}
+
+void HeadlessDisplay::setTitle(NativeId id, std::string_view title) {
+    if (auto it = windows_.find(id); it != windows_.end()) it->second.title = std::string(title);
+}
+
+void HeadlessDisplay::setRole(NativeId id, Role role) {
+    if (auto it = windows_.find(id); it != windows_.end()) {
+        it->second.role = role;
+        stack(id);
+    }
+}
+
+// Popups stay above every other window.
+void HeadlessDisplay::stack(NativeId id) {
+    std::erase(order_, id);
+    auto it = windows_.find(id);
+    if (it == windows_.end()) return;
+    if (it->second.role == Role::Popup) {
+        order_.push_back(id);
+        return;
+    }
+    auto firstPopup = std::find_if(order_.begin(), order_.end(),
+                                   [&](NativeId o) { return windows_.at(o).role == Role::Popup; });
+    order_.insert(firstPopup, id);
+}
+
+void HeadlessDisplay::raise(NativeId id) {
+    stack(id);
+}
+
+void HeadlessDisplay::present(NativeId id, const gdi::Surface& whole, Rect dirty) {
+    auto it = windows_.find(id);
+    if (it == windows_.end()) return;
+    gdi::Surface& px = it->second.pixels;
+    if (px.width() != whole.width() || px.height() != whole.height()) {
+        px = whole;
+        return;
+    }
+    const int x0 = std::max(dirty.left, 0), x1 = std::min(dirty.right, whole.width());
+    const int y0 = std::max(dirty.top, 0), y1 = std::min(dirty.bottom, whole.height());
+    for (int y = y0; y < y1; ++y) std::copy(whole.row(y) + x0, whole.row(y) + x1, px.row(y) + x0);
+}
+
+std::optional<InputEvent> HeadlessDisplay::wait(Milliseconds timeout) {
+    ++waits_;
+    if (!pending_.empty()) {
+        InputEvent e = pending_.front();
+        pending_.pop_front();
+        return e;
+    }
+    const DWORD start = now();
+    auto next = script_.begin();
+    const bool due = next != script_.end() &&
+                     (timeout == kForever || static_cast<DWORD>(next->first - start) <= timeout ||
+                      static_cast<std::int32_t>(next->first - start) < 0);
+    if (due) {
+        Entry entry = std::move(next->second);
+        script_.erase(next);
+        if (clock_ && static_cast<std::int32_t>(entry.time - start) > 0) clock_->set(entry.time);
+        if (entry.action) {
+            entry.action();
+            return std::nullopt;
+        }
+        return entry.event;
+    }
+    if (timeout == kForever) {
+        std::fprintf(stderr, "headless display: waiting for input forever with an empty script\n");
+        std::abort();
+    }
+    if (clock_) clock_->advance(timeout);
+    return std::nullopt;
+}
+
+void HeadlessDisplay::at(DWORD time, const InputEvent& e) {
+    script_.emplace(time, Entry{time, e, {}});
+}
+
+void HeadlessDisplay::at(DWORD time, std::function<void()> action) {
+    script_.emplace(time, Entry{time, std::nullopt, std::move(action)});
+}
+
+void HeadlessDisplay::move(int x, int y) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::MouseMove;
+    e.x = x;
+    e.y = y;
+    inject(e);
+}
+
+void HeadlessDisplay::press(int x, int y, Button b) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::ButtonDown;
+    e.x = x;
+    e.y = y;
+    e.button = b;
+    inject(e);
+}
+
+void HeadlessDisplay::release(int x, int y, Button b) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::ButtonUp;
+    e.x = x;
+    e.y = y;
+    e.button = b;
+    inject(e);
+}
+
+void HeadlessDisplay::click(int x, int y, Button b) {
+    press(x, y, b);
+    release(x, y, b);
+}
+
+void HeadlessDisplay::doubleClick(int x, int y, Button b) {
+    click(x, y, b);
+    click(x, y, b);
+}
+
+void HeadlessDisplay::keyDown(unsigned vk, unsigned char ch, unsigned modifiers) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::KeyDown;
+    e.virtualKey = vk;
+    e.character = ch;
+    e.modifiers = modifiers;
+    inject(e);
+}
+
+void HeadlessDisplay::keyUp(unsigned vk, unsigned modifiers) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::KeyUp;
+    e.virtualKey = vk;
+    e.modifiers = modifiers;
+    inject(e);
+}
+
+void HeadlessDisplay::key(unsigned vk, unsigned char ch, unsigned modifiers) {
+    keyDown(vk, ch, modifiers);
+    keyUp(vk, modifiers);
+}
+
+gdi::Surface HeadlessDisplay::screenshot() const {
+    gdi::Surface out(screen_.width, screen_.height, desktop_);
+    for (NativeId id : order_) {
+        const Native& n = windows_.at(id);
+        if (!n.visible) continue;
+        for (int y = 0; y < n.pixels.height(); ++y) {
+            const int sy = n.bounds.top + y;
+            if (sy < 0 || sy >= screen_.height) continue;
+            for (int x = 0; x < n.pixels.width(); ++x) out.set(n.bounds.left + x, sy, n.pixels.at(x, y));
+        }
+    }
+    return out;
+}
+
+NativeId HeadlessDisplay::windowAt(int x, int y) const {
+    for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
+        const Native& n = windows_.at(*it);
+        if (n.visible && x >= n.bounds.left && x < n.bounds.right && y >= n.bounds.top && y < n.bounds.bottom)
+            return *it;
+    }
+    return 0;
+}
+
+std::optional<Rect> HeadlessDisplay::boundsOf(NativeId id) const {
+    auto it = windows_.find(id);
+    if (it == windows_.end()) return std::nullopt;
+    return it->second.bounds;
+}
+
+bool HeadlessDisplay::isVisible(NativeId id) const {
+    auto it = windows_.find(id);
+    return it != windows_.end() && it->second.visible;
+}
+
+std::string HeadlessDisplay::titleOf(NativeId id) const {
+    auto it = windows_.find(id);
+    return it == windows_.end() ? std::string() : it->second.title;
+}
+
+std::optional<Role> HeadlessDisplay::roleOf(NativeId id) const {
+    auto it = windows_.find(id);
+    if (it == windows_.end()) return std::nullopt;
+    return it->second.role;
+}
+
+}  // namespace display

@@ -1,0 +1,106 @@
+// A display with no screen: a virtual screen (640x480 unless told otherwise)
+// on which native windows are composited in stacking order over a desktop
+// colour, input injected at screen coordinates, and a script of timed input
+// events and actions that lets a blocking message loop run to its end in a
+// test with no real time passing.
+//
+// Script: entries due at absolute clock times (milliseconds of the manual
+// clock). wait(timeout) returns the next injected event at once; otherwise
+// the next scripted entry due within the timeout, advancing the manual clock
+// to it (an action is run and wait returns nothing, so the caller looks at
+// its queue again); otherwise it advances the clock by the timeout and
+// returns nothing. Waiting forever with nothing left to come is a test's
+// mistake and stops the program with a message.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/display/display.h"
+#include "platform/kernel/clock.h"
+
+namespace display {
+
+class HeadlessDisplay final : public Display {
+public:
+    explicit HeadlessDisplay(Size screen = Size{640, 480}, kernel::ManualClock* clock = nullptr);
+
+    Size screenSize() const override { return screen_; }
+    NativeId create(Rect screenRect, Role role, std::string_view title) override;
+    void destroy(NativeId id) override;
+    void setBounds(NativeId id, Rect screenRect) override;
+    void setVisible(NativeId id, bool visible) override;
+    void setTitle(NativeId id, std::string_view title) override;
+    void setRole(NativeId id, Role role) override;
+    void raise(NativeId id) override;
+    void present(NativeId id, const gdi::Surface& whole, Rect dirty) override;
+    void capturePointer(std::optional<NativeId> id) override { captured_ = id; }
+    std::optional<InputEvent> wait(Milliseconds timeout) override;
+
+    // ---- input, delivered at the next wait ----
+    void inject(const InputEvent& e) { pending_.push_back(e); }
+    void move(int x, int y);
+    void press(int x, int y, Button b = Button::Left);
+    void release(int x, int y, Button b = Button::Left);
+    void click(int x, int y, Button b = Button::Left);
+    // Two clicks with no time between them.
+    void doubleClick(int x, int y, Button b = Button::Left);
+    // Key down and up; `character` is what the key types (0: none).
+    void key(unsigned virtualKey, unsigned char character = 0, unsigned modifiers = 0);
+    void keyDown(unsigned virtualKey, unsigned char character = 0, unsigned modifiers = 0);
+    void keyUp(unsigned virtualKey, unsigned modifiers = 0);
+    bool hasPendingInput() const { return !pending_.empty(); }
+
+    // ---- the script ----
+    void at(DWORD time, const InputEvent& e);
+    void at(DWORD time, std::function<void()> action);
+    bool scriptDone() const { return script_.empty(); }
+
+    // ---- looking ----
+    gdi::Surface screenshot() const;
+    gdi::Pixel desktopColour() const { return desktop_; }
+    void setDesktopColour(gdi::Pixel p) { desktop_ = p; }
+    // How many times wait() was called.
+    int waitCount() const { return waits_; }
+    std::size_t liveWindows() const { return windows_.size(); }
+    // The topmost visible native window at a screen point, 0 for the desktop.
+    NativeId windowAt(int x, int y) const;
+    std::optional<Rect> boundsOf(NativeId id) const;
+    bool isVisible(NativeId id) const;
+    std::string titleOf(NativeId id) const;
+    std::optional<Role> roleOf(NativeId id) const;
+    std::optional<NativeId> captured() const { return captured_; }
+
+private:
+    struct Native {
+        Rect bounds;
+        Role role;
+        bool visible = false;
+        std::string title;
+        gdi::Surface pixels;
+    };
+    struct Entry {
+        DWORD time;
+        std::optional<InputEvent> event;
+        std::function<void()> action;
+    };
+
+    void stack(NativeId id);
+    DWORD now() const;
+
+    Size screen_;
+    kernel::ManualClock* clock_;
+    gdi::Pixel desktop_ = 0x008080;
+    NativeId next_ = 1;
+    std::map<NativeId, Native> windows_;
+    std::vector<NativeId> order_;  // bottom first
+    std::deque<InputEvent> pending_;
+    std::multimap<DWORD, Entry> script_;
+    std::optional<NativeId> captured_;
+    int waits_ = 0;
+};
+
+}  // namespace display
