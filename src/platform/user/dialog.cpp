@@ -77,6 +77,14 @@ HFONT ControlFont(HWND control) {
     return HFONT(GetStockObject(SYSTEM_FONT));
 }
 
+bool DrawsOwnBorder(HWND w) {
+    if (!(static_cast<DWORD>(GetWindowLong(w, GWL_STYLE)) & WS_BORDER)) return false;
+    RECT outer, inner;
+    GetWindowRect(w, &outer);
+    GetClientRect(w, &inner);
+    return outer.right - outer.left == inner.right && outer.bottom - outer.top == inner.bottom;
+}
+
 void NotifyParent(HWND control, WORD code) {
     SendMessage(GetParent(control), WM_COMMAND, static_cast<WPARAM>(ControlId(control)),
                 MAKELPARAM(control.value, code));

@@ -45,6 +45,9 @@ HWND CreateControl(const char* className, const char* text, DWORD style, RECT pi
 int ControlId(HWND control);
 // The font a control draws with: its dialog's, else the system font.
 HFONT ControlFont(HWND control);
+// A WS_BORDER control draws its own border when the window layer gave it no
+// frame of its own (its client area is the whole window).
+bool DrawsOwnBorder(HWND control);
 // WM_COMMAND to the parent: wParam the id, lParam the handle and the code.
 void NotifyParent(HWND control, WORD code);
 // Sends WM_COMMAND for the button with this id as if it were clicked.

@@ -39,14 +39,6 @@ DWORD Style(HWND w) {
     return static_cast<DWORD>(GetWindowLong(w, GWL_STYLE));
 }
 
-// The border is ours to draw when the window layer gave the box no frame of its own.
-bool DrawsOwnBorder(HWND w) {
-    if (!(Style(w) & WS_BORDER)) return false;
-    RECT outer, inner;
-    GetWindowRect(w, &outer);
-    GetClientRect(w, &inner);
-    return outer.right - outer.left == inner.right && outer.bottom - outer.top == inner.bottom;
-}
 
 int Inset(HWND w) {
     return kMargin + (DrawsOwnBorder(w) ? 1 : 0);

@@ -44,13 +44,6 @@ DWORD Style(HWND w) {
     return static_cast<DWORD>(GetWindowLong(w, GWL_STYLE));
 }
 
-bool DrawsOwnBorder(HWND w) {
-    if (!(Style(w) & WS_BORDER)) return false;
-    RECT outer, inner;
-    GetWindowRect(w, &outer);
-    GetClientRect(w, &inner);
-    return outer.right - outer.left == inner.right && outer.bottom - outer.top == inner.bottom;
-}
 
 int ItemHeight(HWND w) {
     ControlDC dc(w);
