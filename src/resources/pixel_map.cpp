@@ -34,7 +34,9 @@ void Put32(Bytes& out, unsigned v) {
 
 int Width(std::span<const char* const> rows) {
     int width = static_cast<int>(std::strlen(rows[0]));
-    for (const char* row : rows) assert(static_cast<int>(std::strlen(row)) == width && "ragged pixel map");
+    for ([[maybe_unused]] const char* row : rows) {
+        assert(static_cast<int>(std::strlen(row)) == width && "ragged pixel map");
+    }
     return width;
 }
 
