@@ -13,6 +13,7 @@
 
 #include <cstdint>
 
+#include "platform/kernel/resource_api.h"  // MAKEINTRESOURCE
 #include "platform/kernel/wintypes.h"
 #include "platform/user/lparam_pointer.h"
 
@@ -31,9 +32,6 @@ template <class Procedure>
 void FreeProcInstance(Procedure) {}
 
 // ---- integer resource names ----
-inline LPCSTR MAKEINTRESOURCE(WORD id) {
-    return reinterpret_cast<LPCSTR>(static_cast<std::uintptr_t>(id));
-}
 // True for a name made by MAKEINTRESOURCE rather than a string.
 inline bool IS_INTRESOURCE(LPCSTR name) {
     return reinterpret_cast<std::uintptr_t>(name) < 0x10000u;

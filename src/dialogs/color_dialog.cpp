@@ -1,0 +1,145 @@
+// The colour dialog's procedure: painting the swatches and the owner-drawn
+// colour buttons, and turning a swatch click into a draft colour.
+#include "dialogs/color_dialog.h"
+
+#include "app/app_globals.h"
+#include "platform/gdi/gdi.h"
+#include "platform/user/dialog.h"
+#include "platform/user/user.h"
+#include "settings/settings.h"
+
+std::int16_t currentColorButton = -1;
+
+namespace {
+
+BYTE* DraftField(int buttonId) {
+    switch (buttonId) {
+        case 121:
+            return &SettingsDraft.DictEntry;
+        case 122:
+            return &SettingsDraft.DictYomi;
+        case 123:
+            return &SettingsDraft.DictTran;
+        case 124:
+            return &SettingsDraft.Background;
+        case 125:
+            return &SettingsDraft.NonJoyo;
+    }
+    return nullptr;
+}
+
+void FillWithColor(HDC dc, const RECT* rect, COLORREF colour) {
+    HBRUSH brush = CreateSolidBrush(colour);
+    FillRect(dc, rect, brush);
+    DeleteObject(brush);
+}
+
+void PaintSwatches(HWND dialog) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(dialog, &ps);
+    RECT area;
+    GetControlInnerRect(dialog, kSwatchArea, &area);
+    for (int c = 0; c < kSwatchColumns; ++c) {
+        for (int r = 0; r < kSwatchRows; ++r) {
+            RECT cell = {area.left + kSwatchWidth * c, area.top + kSwatchHeight * r,
+                         area.left + kSwatchWidth * c + kSwatchWidth,
+                         area.top + kSwatchHeight * r + kSwatchHeight};
+            FillWithColor(dc, &cell, PaletteColor(static_cast<unsigned>(c * kSwatchRows + r)));
+        }
+    }
+    EndPaint(dialog, &ps);
+}
+
+void PickSwatch(HWND dialog, LPARAM lParam) {
+    if (currentColorButton == -1) return;
+    int x = static_cast<std::int16_t>(LOWORD(static_cast<DWORD>(lParam)));
+    int y = static_cast<std::int16_t>(HIWORD(static_cast<DWORD>(lParam)));
+    RECT area;
+    GetControlInnerRect(dialog, kSwatchArea, &area);
+    if (x < area.left || x > area.right || y < area.top || y > area.bottom) return;
+    int column = (x - area.left) / kSwatchWidth;
+    int row = (y - area.top) / kSwatchHeight;
+    if (column >= kSwatchColumns || row >= kSwatchRows) return;
+    SetDraftColor(currentColorButton, column * kSwatchRows + row);
+    InvalidateRect(GetDlgItem(dialog, currentColorButton), nullptr, TRUE);
+}
+
+void DrawColorButton(const DRAWITEMSTRUCT* item) {
+    if (!item) return;
+    RECT whole = item->rcItem;
+    FillRect(item->hDC, &whole, (HBRUSH)GetStockObject(WHITE_BRUSH));
+    RECT inner = {whole.left + 2, whole.top + 2, whole.right - 2, whole.bottom - 2};
+    FillWithColor(item->hDC, &inner, PaletteColor(static_cast<unsigned>(GetDraftColor(item->CtlID))));
+    FrameRect(item->hDC, &inner, (HBRUSH)GetStockObject(BLACK_BRUSH));
+    // A pressed button shows a black border until its next full redraw.
+    if (item->itemAction == ODA_SELECT && (item->itemState & ODS_SELECTED))
+        FrameRect(item->hDC, &whole, (HBRUSH)GetStockObject(BLACK_BRUSH));
+    if (item->itemState & ODS_FOCUS) {
+        RECT focus = {whole.left + 1, whole.top + 1, whole.right - 1, whole.bottom - 1};
+        DrawFocusRect(item->hDC, &focus);
+    }
+}
+
+}  // namespace
+
+void SetDraftColor(int buttonId, int index) {
+    if (BYTE* field = DraftField(buttonId)) *field = static_cast<BYTE>(index);
+}
+
+int GetDraftColor(int buttonId) {
+    const BYTE* field = DraftField(buttonId);
+    return field ? *field : 0;
+}
+
+int GetControlInnerRect(HWND dialog, int controlId, RECT* rect) {
+    *rect = RECT{};
+    HWND control = GetDlgItem(dialog, controlId);
+    if (!control) return 0;
+    GetClientRect(control, rect);
+    POINT origin = {0, 0};
+    ClientToScreen(control, &origin);
+    ScreenToClient(dialog, &origin);
+    rect->left += origin.x + 2;
+    rect->top += origin.y + 2;
+    rect->right += origin.x - 2;
+    rect->bottom += origin.y - 2;
+    return 1;
+}
+
+BOOL COLORPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_INITDIALOG:
+            return TRUE;
+        case WM_PAINT:
+            PaintSwatches(dialog);
+            return FALSE;
+        case WM_LBUTTONDOWN:
+            PickSwatch(dialog, lParam);
+            return FALSE;
+        case WM_DRAWITEM:
+            DrawColorButton(LParamToPointer<const DRAWITEMSTRUCT>(lParam));
+            return FALSE;
+        case WM_COMMAND:
+            if (wParam >= kFirstColorButton && wParam <= kLastColorButton) {
+                currentColorButton = static_cast<std::int16_t>(wParam);
+                return FALSE;
+            }
+            switch (wParam) {
+                case 200:
+                    CommitSettings();
+                    EndDialog(dialog, 0);
+                    return TRUE;
+                case 201:
+                    EndDialog(dialog, 0);
+                    return TRUE;
+                case 102:
+                    WinHelp(dialog, helpPath, HELP_CONTEXT, kColorHelpContext);
+                    return FALSE;
+            }
+            return FALSE;
+        case WM_CLOSE:
+            EndDialog(dialog, 0);
+            return TRUE;
+    }
+    return FALSE;
+}
