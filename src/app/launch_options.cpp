@@ -1,0 +1,73 @@
+#include "app/launch_options.h"
+
+#include <cstdlib>
+#include <cstring>
+
+const char kUsageText[] =
+    "usage: sunaro [--snapshot FILE.png] [--screen WxH]\n"
+    "\n"
+    "Sits on the desktop as an icon: hold the right mouse button on it to see a\n"
+    "random dictionary entry; its system menu (a left click) has Config..., About\n"
+    "and Help. It reads sunaro.snr and lujis16.fnt from the current folder and\n"
+    "keeps its settings in sunaro.ini in $SUNARO_WINDIR, else\n"
+    "$XDG_CONFIG_HOME/sunaro, else ~/.config/sunaro.\n"
+    "\n"
+    "  --snapshot FILE.png  start without a desktop, open one popup as a held\n"
+    "                       right button would, save the screen to FILE.png, quit\n"
+    "  --screen WxH         the size of that screen (default 640x480)\n"
+    "  --help               this text\n"
+    "  --version            the version\n";
+
+namespace {
+
+bool ParseScreen(const char* text, LaunchOptions& options) {
+    char* end = nullptr;
+    long width = std::strtol(text, &end, 10);
+    if (end == text || (*end != 'x' && *end != 'X')) return false;
+    const char* rest = end + 1;
+    long height = std::strtol(rest, &end, 10);
+    if (end == rest || *end != '\0') return false;
+    // Positions are 16-bit on the platform; keep the screen well inside that.
+    if (width < 160 || height < 120 || width > 8192 || height > 8192) return false;
+    options.screenWidth = static_cast<int>(width);
+    options.screenHeight = static_cast<int>(height);
+    options.screenGiven = true;
+    return true;
+}
+
+}  // namespace
+
+bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& options, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
+            options.help = true;
+        } else if (std::strcmp(arg, "--version") == 0) {
+            options.version = true;
+        } else if (std::strcmp(arg, "--snapshot") == 0 || std::strcmp(arg, "--screen") == 0) {
+            if (i + 1 >= argc) {
+                error = std::string(arg) + " needs a value";
+                return false;
+            }
+            const char* value = argv[++i];
+            if (arg[2] == 's' && arg[3] == 'n') {
+                if (*value == '\0') {
+                    error = "--snapshot needs a file name";
+                    return false;
+                }
+                options.snapshotPath = value;
+            } else if (!ParseScreen(value, options)) {
+                error = std::string("--screen wants WIDTHxHEIGHT between 160x120 and 8192x8192, not '") + value + "'";
+                return false;
+            }
+        } else {
+            error = std::string("unknown option '") + arg + "' (try --help)";
+            return false;
+        }
+    }
+    if (options.screenGiven && options.snapshotPath.empty()) {
+        error = "--screen applies only with --snapshot (the desktop has its own size)";
+        return false;
+    }
+    return true;
+}

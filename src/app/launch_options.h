@@ -1,0 +1,20 @@
+// The executable's command line: --snapshot FILE.png draws one popup into a
+// picture and quits, --screen WxH sets the size of the picture's screen,
+// --help and --version. The program itself takes no arguments.
+#pragma once
+
+#include <string>
+
+struct LaunchOptions {
+    std::string snapshotPath;  // empty: run on the desktop
+    int screenWidth = 640;
+    int screenHeight = 480;
+    bool screenGiven = false;
+    bool help = false;
+    bool version = false;
+};
+
+// Fills `options`; false with a one-line message in `error` for a bad line.
+bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& options, std::string& error);
+
+extern const char kUsageText[];

@@ -1,0 +1,106 @@
+// The executable: picks the display (the desktop through SDL, or a headless
+// screen for --snapshot), makes the program's resources known and runs
+// WinMain. The snapshot presses the right button on the icon as a user
+// would, saves the screen with the popup on it, and quits through "&Quit".
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/app_globals.h"
+#include "app/launch_options.h"
+#include "app/main_window.h"
+#include "platform/display/headless/headless_display.h"
+#include "platform/display/sdl/sdl_display.h"
+#include "platform/gdi/png_file.h"
+#include "platform/kernel/clock.h"
+#include "platform/user/user.h"
+#include "platform/user/user_driver.h"
+#include "render/glyph_message.h"
+#include "resources/program_resources.h"
+
+namespace {
+
+const HINSTANCE kInstance(1);
+
+void ShowGlyphBox(LPCSTR text, LPCSTR caption) { MessageBox(0, text, caption, MB_ICONINFORMATION); }
+
+void WarnAboutMissingData() {
+    if (access("sunaro.snr", R_OK) != 0) {
+        std::fprintf(stderr, "sunaro: no readable sunaro.snr in the current folder: no popup will open\n");
+    }
+    if (access("lujis16.fnt", R_OK) != 0) {
+        std::fprintf(stderr, "sunaro: no lujis16.fnt in the current folder: Japanese text stays blank\n");
+    }
+}
+
+int RunSnapshot(const LaunchOptions& options) {
+    kernel::ManualClock clock(0);
+    kernel::ScopedClock useClock(clock);
+    display::HeadlessDisplay screen(display::Size{options.screenWidth, options.screenHeight}, &clock);
+    user::SetDisplay(&screen);
+
+    POINT icon;
+    bool saved = false;
+    bool opened = false;
+    screen.at(100, [&] {
+        RECT r;
+        GetWindowRect(mainWindow, &r);
+        icon = POINT{r.left + 16, r.top + 16};
+        screen.press(icon.x, icon.y, display::Button::Right);
+    });
+    screen.at(200, [&] {
+        opened = popupWindow && IsWindow(popupWindow);
+        saved = gdi::WritePng(screen.screenshot(), options.snapshotPath);
+    });
+    screen.at(300, [&] { screen.release(icon.x, icon.y, display::Button::Right); });
+    screen.at(400, [&] { PostMessage(mainWindow, WM_COMMAND, kQuitCommand, 0); });
+
+    int code = WinMain(kInstance, 0, nullptr, SW_SHOWNORMAL);
+    user::SetDisplay(nullptr);
+    if (!saved) {
+        std::fprintf(stderr, "sunaro: could not write %s\n", options.snapshotPath.c_str());
+        return 1;
+    }
+    if (!opened) {
+        std::fprintf(stderr, "sunaro: no popup opened (see above); %s shows the icon alone\n",
+                     options.snapshotPath.c_str());
+        return 1;
+    }
+    return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    LaunchOptions options;
+    std::string error;
+    if (!ParseLaunchOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "sunaro: %s\n", error.c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(kUsageText, stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("sunaro %s\n", SUNARO_VERSION);
+        return 0;
+    }
+
+    resources::RegisterProgramResources();
+    SetGlyphMessageHook(ShowGlyphBox);
+    WarnAboutMissingData();
+    if (!options.snapshotPath.empty()) return RunSnapshot(options);
+
+    std::unique_ptr<display::Display> desktop = display::CreateSdlDisplay(&error);
+    if (!desktop) {
+        std::fprintf(stderr, "sunaro: no desktop to show the icon on (%s); try --snapshot FILE.png\n", error.c_str());
+        return 1;
+    }
+    user::SetDisplay(desktop.get());
+    int code = WinMain(kInstance, 0, nullptr, SW_SHOWNORMAL);
+    user::SetDisplay(nullptr);
+    return code;
+}
