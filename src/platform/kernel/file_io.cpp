@@ -3,6 +3,7 @@
 #include "platform/kernel/file_io.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -43,6 +44,12 @@ HFILE _lopen(LPCSTR path, int mode) {
     do fd = ::open(path, flags);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) return HFILE_ERROR;
+    // A folder opens for reading on this host, but is no file to read.
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return HFILE_ERROR;
+    }
     OpenFiles().insert(fd);
     ++opens;
     return fd;
