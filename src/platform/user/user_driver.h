@@ -27,8 +27,9 @@ std::size_t LiveTimerCount();
 std::size_t LiveMenuCount();
 std::size_t LiveIconCount();
 
-// Destroys every window, timer and menu, unregisters every class and empties
-// the queue, so each test starts from nothing.
+// Destroys every window, timer, menu and icon and empties the queue, so each
+// test starts from an empty desktop. Registered classes stay, as the
+// platform's own classes do.
 void ResetWindowLayer();
 
 }  // namespace user

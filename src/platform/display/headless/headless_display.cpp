@@ -95,9 +95,9 @@ std::optional<InputEvent> HeadlessDisplay::wait(Milliseconds timeout) {
     }
     const DWORD start = now();
     auto next = script_.begin();
-    const bool due = next != script_.end() &&
-                     (timeout == kForever || static_cast<DWORD>(next->first - start) <= timeout ||
-                      static_cast<std::int32_t>(next->first - start) < 0);
+    const bool due =
+        next != script_.end() && (timeout == kForever || static_cast<DWORD>(next->first - start) <= timeout ||
+                                  static_cast<std::int32_t>(next->first - start) < 0);
     if (due) {
         Entry entry = std::move(next->second);
         script_.erase(next);

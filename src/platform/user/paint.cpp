@@ -1,0 +1,259 @@
+// Painting: each window keeps an update rectangle (the bounding box of what
+// was invalidated) and whether its background must be erased first. Windows
+// are asked to paint parents before children, since a parent paints over the
+// area of its children. Device contexts are GDI's surface DCs over the
+// top-level window's surface, with the origin at the window's client (or
+// outer) corner and the clip cut to what is visible of it; giving one back
+// marks that part of the surface for presenting.
+#include <algorithm>
+#include <unordered_map>
+
+#include "platform/gdi/surface_dc.h"
+#include "platform/user/window_state.h"
+
+namespace user::detail {
+
+namespace {
+
+struct OutDC {
+    HWND window;
+    HWND top;
+    RECT clip;  // surface coordinates
+};
+
+std::unordered_map<WORD, OutDC>& OutDCs() {
+    static std::unordered_map<WORD, OutDC> dcs;
+    return dcs;
+}
+
+bool Empty(RECT r) {
+    return r.right <= r.left || r.bottom <= r.top;
+}
+
+RECT Intersect(RECT a, RECT b) {
+    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+           std::min(a.bottom, b.bottom)};
+    if (Empty(r)) return RECT{};
+    return r;
+}
+
+RECT Union(RECT a, RECT b) {
+    if (Empty(a)) return b;
+    if (Empty(b)) return a;
+    return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                std::max(a.bottom, b.bottom)};
+}
+
+RECT Offset(RECT r, int dx, int dy) {
+    return RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+}
+
+HDC MakeDC(HWND w, POINT origin, RECT clip) {
+    Window* top = Find(TopLevelOf(w));
+    if (!top || !top->surface) return HDC{};
+    HDC dc = gdi::CreateSurfaceDC(top->surface.get(), origin, clip);
+    if (dc) OutDCs()[dc.value] = OutDC{w, TopLevelOf(w), clip};
+    return dc;
+}
+
+void Invalidate(HWND w, RECT r, bool erase) {
+    Window* win = Find(w);
+    if (!win) return;
+    RECT client;
+    GetClientRect(w, &client);
+    r = Intersect(r, client);
+    if (Empty(r)) return;
+    win->update = Union(win->update, r);
+    win->updateErase = win->updateErase || erase;
+    // The parent paints over its children: they must paint again too.
+    for (HWND c : win->children) {
+        const Window* cw = Find(c);
+        if (!cw) continue;
+        const RECT part = Intersect(r, cw->rect);
+        if (Empty(part)) continue;
+        Find(c)->frameDirty = true;
+        const RECT inner = ClientInOuter(*cw);
+        Invalidate(c, Offset(part, -cw->rect.left - inner.left, -cw->rect.top - inner.top), erase);
+    }
+}
+
+HWND FirstToPaint(HWND w) {
+    Window* win = Find(w);
+    if (!win || !(win->style & WS_VISIBLE)) return HWND{};
+    if (win->iconic) {
+        // An icon is drawn by its frame painting, not by the program.
+        if (!Empty(win->update)) {
+            win->update = RECT{};
+            win->frameDirty = true;
+        }
+        return HWND{};
+    }
+    if (!Empty(win->update)) return w;
+    for (auto it = win->children.rbegin(); it != win->children.rend(); ++it)
+        if (HWND c = FirstToPaint(*it)) return c;
+    return HWND{};
+}
+
+void FramesOf(HWND w) {
+    Window* win = Find(w);
+    if (!win || !(win->style & WS_VISIBLE)) return;
+    if (win->frameDirty) {
+        win->frameDirty = false;
+        SendMessage(w, WM_NCPAINT, 0, 0);
+        if (!(win = Find(w))) return;
+    }
+    if (win->iconic) return;
+    const std::vector<HWND> children = win->children;
+    for (auto it = children.rbegin(); it != children.rend(); ++it) FramesOf(*it);
+}
+
+}  // namespace
+
+void InvalidateTree(HWND w) {
+    Window* win = Find(w);
+    if (!win) return;
+    win->frameDirty = true;
+    Invalidate(w, RECT{-32768, -32768, 32767, 32767}, true);
+    for (HWND c : win->children) InvalidateTree(c);
+}
+
+HWND NextWindowToPaint() {
+    const std::vector<HWND> order = ZOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        if (HWND p = FirstToPaint(*it)) return p;
+    return HWND{};
+}
+
+void PaintFramesNow() {
+    const std::vector<HWND> order = ZOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) FramesOf(*it);
+}
+
+void ReleaseWindowDCs(HWND w) {
+    std::vector<HDC> left;
+    for (const auto& [value, dc] : OutDCs())
+        if (dc.window == w) left.push_back(HDC(value));
+    for (HDC dc : left) {
+        gdi::DeleteSurfaceDC(dc);
+        OutDCs().erase(dc.value);
+    }
+}
+
+HDC GetSurfaceDC(HWND top) {
+    Window* w = Find(top);
+    if (!w || !w->surface) return HDC{};
+    return MakeDC(top, POINT{0, 0}, RECT{0, 0, w->surface->width(), w->surface->height()});
+}
+
+std::size_t LiveWindowDCCount() {
+    return OutDCs().size();
+}
+
+}  // namespace user::detail
+
+using namespace user::detail;
+
+void InvalidateRect(HWND w, const RECT* rect, BOOL erase) {
+    if (!w) {
+        for (HWND t : std::vector<HWND>(ZOrder())) InvalidateTree(t);
+        return;
+    }
+    if (!Find(w)) return;
+    Invalidate(w, rect ? *rect : RECT{-32768, -32768, 32767, 32767}, erase != FALSE);
+}
+
+void ValidateRect(HWND w, const RECT* rect) {
+    Window* win = Find(w);
+    if (!win) return;
+    if (!rect) {
+        win->update = RECT{};
+        win->updateErase = false;
+        return;
+    }
+    // A bounding box can only shrink when the validated part covers a whole side.
+    RECT& u = win->update;
+    const RECT v = *rect;
+    if (v.left <= u.left && v.right >= u.right) {
+        if (v.top <= u.top && v.bottom > u.top) u.top = std::min(v.bottom, u.bottom);
+        if (v.bottom >= u.bottom && v.top < u.bottom) u.bottom = std::max(v.top, u.top);
+    }
+    if (v.top <= u.top && v.bottom >= u.bottom) {
+        if (v.left <= u.left && v.right > u.left) u.left = std::min(v.right, u.right);
+        if (v.right >= u.right && v.left < u.right) u.right = std::max(v.left, u.left);
+    }
+    if (u.right <= u.left || u.bottom <= u.top) {
+        u = RECT{};
+        win->updateErase = false;
+    }
+}
+
+BOOL GetUpdateRect(HWND w, RECT* rect, BOOL) {
+    const Window* win = Find(w);
+    if (!win) return FALSE;
+    if (rect) *rect = win->update;
+    return win->update.right > win->update.left && win->update.bottom > win->update.top;
+}
+
+HDC BeginPaint(HWND w, PAINTSTRUCT* ps) {
+    Window* win = Find(w);
+    if (!win || !ps) return HDC{};
+    const RECT update = win->update;
+    const bool erase = win->updateErase;
+    win->update = RECT{};
+    win->updateErase = false;
+    win->painting = true;
+    Window* top = Find(TopLevelOf(w));
+    const POINT origin = ScreenToSurface(*top, ClientOnScreen(w));
+    const RECT clip = Intersect(VisibleClientOnSurface(w), Offset(update, origin.x, origin.y));
+    HDC dc = MakeDC(w, origin, clip);
+    ps->hdc = dc;
+    ps->rcPaint = update;
+    ps->fErase = TRUE;
+    if (dc && erase) ps->fErase = SendMessage(w, WM_ERASEBKGND, dc.value, 0) ? FALSE : TRUE;
+    return dc;
+}
+
+void EndPaint(HWND w, const PAINTSTRUCT* ps) {
+    if (ps && ps->hdc) ReleaseDC(w, ps->hdc);
+    if (Window* win = Find(w)) win->painting = false;
+}
+
+HDC GetDC(HWND w) {
+    if (!Find(w)) return HDC{};
+    Window* top = Find(TopLevelOf(w));
+    return MakeDC(w, ScreenToSurface(*top, ClientOnScreen(w)), VisibleClientOnSurface(w));
+}
+
+HDC GetWindowDC(HWND w) {
+    Window* win = Find(w);
+    if (!win) return HDC{};
+    RECT outer = OuterOnSurface(w);
+    RECT clip = outer;
+    if (!IsTopLevel(*win)) clip = Intersect(clip, VisibleClientOnSurface(win->parent));
+    return MakeDC(w, POINT{outer.left, outer.top}, clip);
+}
+
+int ReleaseDC(HWND, HDC dc) {
+    auto it = OutDCs().find(dc.value);
+    if (it == OutDCs().end()) return 0;
+    const OutDC out = it->second;
+    OutDCs().erase(it);
+    gdi::DeleteSurfaceDC(dc);
+    if (Window* top = Find(out.top)) MarkDirty(*top, out.clip);
+    return 1;
+}
+
+void UpdateWindow(HWND w) {
+    Window* win = Find(w);
+    if (!win || !IsShownOnScreen(w)) return;
+    // Only this window and its children are painted now.
+    for (;;) {
+        FramesOf(w);
+        const HWND p = FirstToPaint(w);
+        if (!p) break;
+        MSG m;
+        m.hwnd = p;
+        m.message = WM_PAINT;
+        DispatchMessage(&m);
+    }
+}

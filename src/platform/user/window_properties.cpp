@@ -1,0 +1,125 @@
+// A window's properties: enabled state, parent or owner, text, styles, id
+// and the extra bytes its class asked for.
+#include <algorithm>
+#include <cstring>
+
+#include "platform/user/window_state.h"
+
+using namespace user::detail;
+
+BOOL EnableWindow(HWND h, BOOL enable) {
+    Window* w = Find(h);
+    if (!w) return FALSE;
+    const BOOL wasDisabled = (w->style & WS_DISABLED) ? TRUE : FALSE;
+    if (enable == !wasDisabled) return wasDisabled;
+    if (enable) {
+        w->style &= ~WS_DISABLED;
+    } else {
+        w->style |= WS_DISABLED;
+        if (GetFocus() == h || IsChild(h, GetFocus())) SetFocus(HWND{});
+        if (GetCapture() == h) ReleaseCapture();
+    }
+    SendMessage(h, WM_ENABLE, enable ? TRUE : FALSE, 0);
+    if ((w = Find(h)) && !IsTopLevel(*w)) InvalidateTree(h);
+    return wasDisabled;
+}
+
+BOOL IsWindowEnabled(HWND h) {
+    const Window* w = Find(h);
+    return w && !(w->style & WS_DISABLED) ? TRUE : FALSE;
+}
+
+HWND GetParent(HWND h) {
+    const Window* w = Find(h);
+    if (!w) return HWND{};
+    return IsTopLevel(*w) ? w->owner : w->parent;
+}
+
+BOOL IsChild(HWND parent, HWND h) {
+    for (const Window* w = Find(h); w && !IsTopLevel(*w); w = Find(w->parent))
+        if (w->parent == parent) return TRUE;
+    return FALSE;
+}
+
+int GetWindowText(HWND h, LPSTR buffer, int max) {
+    if (!buffer || max <= 0 || !Find(h)) return 0;
+    return static_cast<int>(
+        SendMessage(h, WM_GETTEXT, static_cast<WPARAM>(std::min(max, 0xFFFF)), PointerToLParam(buffer)));
+}
+
+int GetWindowTextLength(HWND h) {
+    if (!Find(h)) return 0;
+    return static_cast<int>(SendMessage(h, WM_GETTEXTLENGTH, 0, 0));
+}
+
+void SetWindowText(HWND h, LPCSTR text) {
+    if (Find(h)) SendMessage(h, WM_SETTEXT, 0, PointerToLParam(text ? text : ""));
+}
+
+namespace {
+
+bool ExtraRange(const Window& w, int index, int size) {
+    return index >= 0 && static_cast<std::size_t>(index) + static_cast<std::size_t>(size) <= w.extra.size();
+}
+
+}  // namespace
+
+LONG GetWindowLong(HWND h, int index) {
+    const Window* w = Find(h);
+    if (!w) return 0;
+    if (index == GWL_STYLE) return static_cast<LONG>(w->style);
+    if (index == GWL_EXSTYLE) return static_cast<LONG>(w->exStyle);
+    if (!ExtraRange(*w, index, 4)) return 0;
+    LONG v;
+    std::memcpy(&v, w->extra.data() + index, 4);
+    return v;
+}
+
+LONG SetWindowLong(HWND h, int index, LONG value) {
+    Window* w = Find(h);
+    if (!w) return 0;
+    LONG old = 0;
+    if (index == GWL_STYLE) {
+        old = static_cast<LONG>(w->style);
+        // Visibility changes only through ShowWindow, which keeps the screen in step.
+        w->style = (static_cast<DWORD>(value) & ~WS_VISIBLE) | (w->style & WS_VISIBLE);
+        w->frameDirty = true;
+        return old;
+    }
+    if (index == GWL_EXSTYLE) {
+        old = static_cast<LONG>(w->exStyle);
+        w->exStyle = static_cast<DWORD>(value);
+        return old;
+    }
+    if (!ExtraRange(*w, index, 4)) return 0;
+    std::memcpy(&old, w->extra.data() + index, 4);
+    std::memcpy(w->extra.data() + index, &value, 4);
+    return old;
+}
+
+WORD GetWindowWord(HWND h, int index) {
+    const Window* w = Find(h);
+    if (!w) return 0;
+    if (index == GWW_ID) return static_cast<WORD>(w->id);
+    if (index == GWW_HINSTANCE) return w->instance.value;
+    if (index == GWW_HWNDPARENT) return GetParent(h).value;
+    if (!ExtraRange(*w, index, 2)) return 0;
+    WORD v;
+    std::memcpy(&v, w->extra.data() + index, 2);
+    return v;
+}
+
+WORD SetWindowWord(HWND h, int index, WORD value) {
+    Window* w = Find(h);
+    if (!w) return 0;
+    WORD old = 0;
+    if (index == GWW_ID) {
+        old = static_cast<WORD>(w->id);
+        w->id = value;
+        return old;
+    }
+    if (!ExtraRange(*w, index, 2)) return 0;
+    std::memcpy(&old, w->extra.data() + index, 2);
+    std::memcpy(w->extra.data() + index, &value, 2);
+    return old;
+}

@@ -1,0 +1,163 @@
+// What the window layer keeps about each window and class, shared by its
+// source files: the handle table of windows, the registered classes, the
+// z-order of top-level windows and the layer-wide input state.
+//
+// Outer rectangle: a window's frame, in screen coordinates for a top-level
+// window and in its parent's client coordinates for a child. Native area: the
+// screen rectangle a top-level window's surface covers; the outer rectangle,
+// or for an icon the icon with its title under it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/display.h"
+#include "platform/gdi/surface.h"
+#include "platform/kernel/handle_table.h"
+#include "platform/kernel/wintypes.h"
+#include "platform/user/user.h"
+
+namespace user::detail {
+
+struct WindowClass {
+    std::string name;
+    WNDCLASS wc;  // lpszClassName and lpszMenuName point into the strings here
+    std::string menuName;
+    bool menuIsInteger = false;
+};
+
+struct Window {
+    WindowClass* cls = nullptr;
+    std::string className;  // kept to find a class that was re-registered
+    WindowProcedure procedure = nullptr;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    std::string text;
+    HINSTANCE instance;
+    HWND parent;  // children only
+    HWND owner;   // top-level windows only
+    int id = 0;   // children only
+    HMENU menu;   // top-level windows only
+    HMENU systemMenu;
+    RECT rect;         // outer rectangle
+    RECT restoreRect;  // the outer rectangle before minimizing
+    bool iconic = false;
+    int iconSlot = -1;
+    std::vector<BYTE> extra;
+    std::vector<HWND> children;  // top of the z-order first
+
+    RECT update{};  // client coordinates; empty: nothing to paint
+    bool updateErase = false;
+    bool frameDirty = false;
+    bool painting = false;
+    bool created = false;
+    bool destroying = false;
+
+    // Top-level windows only.
+    std::unique_ptr<gdi::Surface> surface;
+    display::NativeId native = 0;
+    RECT nativeRect{};
+    RECT dirty{};  // surface coordinates not yet presented
+};
+
+kernel::HandleTable<HWND, Window>& Windows();
+Window* Find(HWND w);
+bool IsTopLevel(const Window& w);
+// Top-level windows, top of the z-order first.
+std::vector<HWND>& ZOrder();
+
+WindowClass* FindClass(const char* name);
+
+// ---- geometry (window_geometry.cpp) ----
+// Frame thickness on each side and the caption's height.
+struct FrameMetrics {
+    int border = 0;
+    int caption = 0;
+};
+FrameMetrics FrameOf(const Window& w);
+// The client rectangle in the window's outer coordinates (0,0 = outer corner).
+RECT ClientInOuter(const Window& w);
+// The outer rectangle's top-left and the client's top-left on the screen.
+POINT OuterOnScreen(HWND w);
+POINT ClientOnScreen(HWND w);
+// The top-level window that holds `w` (itself for a top-level window).
+HWND TopLevelOf(HWND w);
+// Where screen point p falls on the top-level's surface.
+POINT ScreenToSurface(const Window& top, POINT p);
+// The client rectangle of `w` on its top-level's surface, cut by every
+// ancestor's client area.
+RECT VisibleClientOnSurface(HWND w);
+RECT OuterOnSurface(HWND w);
+// Whether the window and all its ancestors are visible.
+bool IsShownOnScreen(HWND w);
+// Every window under the screen point, deepest child first then its
+// ancestors; 0 when the point is on the desktop.
+HWND WindowAtPoint(POINT screen);
+
+// ---- display bookkeeping (window_display.cpp) ----
+display::Display& Screen();
+void SyncNative(Window& w);  // bounds, visibility and title of the native window
+void MarkDirty(Window& top, RECT surfaceRect);
+void PresentDirty();
+display::Role RoleOf(const Window& w);
+
+// ---- painting (paint.cpp) ----
+void InvalidateTree(HWND w);  // the whole window and its children, frame included
+void EraseAndPaintFrame(HWND w);
+// The first window needing WM_PAINT, parents before children; 0 if none.
+HWND NextWindowToPaint();
+void PaintFramesNow();
+void ReleaseWindowDCs(HWND w);
+std::size_t LiveWindowDCCount();
+
+// ---- non-client (nonclient.cpp) ----
+void PaintNonClient(HWND w);
+int HitTest(HWND w, POINT screen);
+
+// ---- focus, activation, capture (focus.cpp) ----
+void Activate(HWND w, bool byClick);
+void ForgetWindowInput(HWND w);  // focus, capture, activation leaving a dying window
+HWND ActiveWindow();
+
+// ---- queue and input (message_queue.cpp, input.cpp) ----
+void RemoveMessagesFor(HWND w);
+void HandleInput(const display::InputEvent& e);
+bool InputAllowed(HWND w);
+
+// ---- timers (timer.cpp) ----
+void KillTimersOf(HWND w);
+// Milliseconds until the next timer is due from now; kForever when none.
+display::Milliseconds TimeToNextTimer();
+// Fills msg with the next due timer's WM_TIMER and schedules it again.
+bool TakeDueTimer(MSG* msg, HWND filter);
+void ClearTimers();
+
+// ---- icons and desktop (desktop_icon.cpp) ----
+RECT IconRectForSlot(int slot);
+RECT IconCellAround(RECT icon);
+int FreeIconSlot();
+void DrawIconAt(HDC dc, int x, int y, HICON icon);
+HICON ClassIconOrDefault(const Window& w);
+void ClearIcons();
+
+// ---- menus (menu.cpp, menu_tracking.cpp) ----
+void DestroyWindowMenus(Window& w);
+// Runs the window's system menu at the screen point; sends WM_SYSCOMMAND.
+void TrackSystemMenu(HWND w, POINT screen, bool byKeyboard);
+bool MenuTrackingInput(const display::InputEvent& e);  // true: consumed
+bool IsTrackingMenu();
+void ClearMenus();
+std::size_t MenuCount();
+
+// ---- moving a window with the mouse or keyboard (window_move.cpp) ----
+void BeginMove(HWND w, POINT screenStart, bool byKeyboard);
+bool MoveInput(const display::InputEvent& e);  // true: consumed
+
+// ---- system colours (system_metrics.cpp) ----
+inline constexpr COLORREF kDesktopColour = RGB(0, 128, 128);
+
+// Calls the window's procedure, guarding against a handle that died.
+LRESULT CallProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam);
+
+}  // namespace user::detail
