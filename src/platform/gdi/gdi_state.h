@@ -1,0 +1,130 @@
+// Inside the GDI layer: the object and DC tables and what they hold. Not for
+// use outside src/platform/gdi.
+//
+// Coordinates: a DC's logical point (x, y) lies at (x + origin.x, y +
+// origin.y) on its surface. The clip rectangle is in surface coordinates and
+// always lies within the surface, so one test against it keeps a store in
+// bounds.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/gdi/bitmap_font.h"
+#include "platform/gdi/gdi_types.h"
+#include "platform/gdi/surface.h"
+#include "platform/kernel/handle_table.h"
+
+// A programmer's error: reported with file and line, fatal in debug builds.
+#define GDI_ASSERT(cond, what) ((cond) ? void(0) : ::gdi::detail::ProgrammerError(__FILE__, __LINE__, what))
+
+namespace gdi::detail {
+
+[[noreturn]] void Abort();
+void ProgrammerError(const char* file, int line, const char* what);
+
+enum class ObjectKind { Pen, Brush, Bitmap, Palette, Font };
+
+struct PenData {
+    int style = PS_SOLID;
+    Pixel colour = 0;
+};
+
+struct BrushData {
+    bool hollow = false;
+    int width = 1;  // the pattern tile; 1x1 for a solid brush
+    int height = 1;
+    Pixel tile[8][8] = {};
+};
+
+struct BitmapData {
+    std::unique_ptr<Surface> surface;  // stable while the table grows
+    int bitsPixel = 32;
+};
+
+struct PaletteData {
+    std::vector<PALETTEENTRY> entries;
+};
+
+struct FontData {
+    const BitmapFont* font = nullptr;
+};
+
+struct GdiObject {
+    explicit GdiObject(ObjectKind k) : kind(k) {}
+    ObjectKind kind;
+    bool stock = false;
+    PenData pen;
+    BrushData brush;
+    BitmapData bitmap;
+    PaletteData palette;
+    FontData font;
+};
+
+// The part of a DC that SaveDC keeps.
+struct DcState {
+    POINT origin;
+    RECT clip;  // surface coordinates, within the surface
+    HPEN pen;
+    HBRUSH brush;
+    HBITMAP bitmap;  // memory DCs only
+    HPALETTE palette;
+    HFONT font;
+    COLORREF textColour = RGB(0, 0, 0);
+    COLORREF bkColour = RGB(255, 255, 255);
+    int bkMode = OPAQUE;
+    POINT brushOrg;
+    POINT position;
+};
+
+struct DeviceContext {
+    Surface* target = nullptr;
+    bool memory = false;
+    DcState state;
+    std::vector<DcState> saved;
+};
+
+using ObjectTable = kernel::HandleTable<HGDIOBJ, GdiObject>;
+using DcTable = kernel::HandleTable<HDC, DeviceContext>;
+
+ObjectTable& Objects();
+DcTable& Dcs();
+
+// The object behind `h` if it is of `kind`; a live object of another kind is
+// a programmer's error, a dead handle is simply refused.
+GdiObject* ObjectOf(HGDIOBJ h, ObjectKind kind);
+DeviceContext* DcOf(HDC dc);
+
+// A DC in its default state over `target` (which may be null for a memory DC
+// until its bitmap is selected).
+DcState DefaultState(Surface* target, POINT origin, RECT clip);
+// `clip` cut to the surface.
+RECT ClipToSurface(const Surface* s, RECT clip);
+
+// Whether any DC, in its current or a saved state, has `h` selected.
+bool IsSelected(HGDIOBJ h);
+
+const BitmapFont& FontOf(const DeviceContext& dc);
+
+// Fills a rectangle in surface coordinates (already clipped) with a brush.
+void FillSurfaceRect(DeviceContext& dc, RECT r, const BrushData& brush);
+
+inline Pixel ToDevice(COLORREF c) {
+    return ToPixel(c & 0x00FFFFFF);
+}
+
+// The intersection of two rectangles; empty when right <= left or bottom <= top.
+inline RECT Intersect(RECT a, RECT b) {
+    return RECT{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
+                a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
+}
+inline bool IsEmpty(RECT r) {
+    return r.right <= r.left || r.bottom <= r.top;
+}
+// A logical rectangle in surface coordinates, clipped.
+inline RECT ToSurface(const DeviceContext& dc, RECT r) {
+    const POINT o = dc.state.origin;
+    return Intersect(RECT{r.left + o.x, r.top + o.y, r.right + o.x, r.bottom + o.y}, dc.state.clip);
+}
+
+}  // namespace gdi::detail

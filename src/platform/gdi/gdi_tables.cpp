@@ -1,0 +1,72 @@
+// The object and DC tables, the lookups that refuse stale or mistyped
+// handles, and the report of a programmer's error.
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/gdi/gdi_state.h"
+
+namespace gdi::detail {
+
+void Abort() {
+    std::abort();
+}
+
+void ProgrammerError(const char* file, int line, const char* what) {
+    std::fprintf(stderr, "%s:%d: GDI: %s\n", file, line, what);
+#ifndef NDEBUG
+    Abort();
+#endif
+}
+
+ObjectTable& Objects() {
+    static ObjectTable table;
+    return table;
+}
+
+DcTable& Dcs() {
+    static DcTable table;
+    return table;
+}
+
+GdiObject* ObjectOf(HGDIOBJ h, ObjectKind kind) {
+    GdiObject* o = Objects().get(h);
+    if (!o) return nullptr;
+    GDI_ASSERT(o->kind == kind, "a handle of the wrong kind of object");
+    return o->kind == kind ? o : nullptr;
+}
+
+DeviceContext* DcOf(HDC dc) {
+    DeviceContext* d = Dcs().get(dc);
+    // Keeps every store in bounds even if the surface shrank under the DC.
+    if (d) d->state.clip = ClipToSurface(d->target, d->state.clip);
+    return d;
+}
+
+RECT ClipToSurface(const Surface* s, RECT clip) {
+    if (!s) return RECT{};
+    RECT r = Intersect(clip, RECT{0, 0, s->width(), s->height()});
+    return IsEmpty(r) ? RECT{} : r;
+}
+
+bool IsSelected(HGDIOBJ h) {
+    bool found = false;
+    auto holds = [h](const DcState& s) {
+        return HGDIOBJ(s.pen) == h || HGDIOBJ(s.brush) == h || HGDIOBJ(s.bitmap) == h ||
+               HGDIOBJ(s.palette) == h || HGDIOBJ(s.font) == h;
+    };
+    Dcs().forEach([&](HDC, DeviceContext& dc) {
+        if (holds(dc.state)) found = true;
+        for (const DcState& s : dc.saved) found = found || holds(s);
+    });
+    return found;
+}
+
+}  // namespace gdi::detail
+
+namespace gdi {
+
+int LiveDCCount() {
+    return static_cast<int>(detail::Dcs().live());
+}
+
+}  // namespace gdi

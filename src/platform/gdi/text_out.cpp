@@ -1,0 +1,90 @@
+// TextOut, GetTextExtent and GetTextMetrics over the built-in bitmap fonts.
+// A font row is a 16-bit word with the leftmost pixel in the top bit.
+#include "platform/gdi/gdi_state.h"
+#include "platform/gdi/gdi_text.h"
+#include "platform/gdi/stock_objects.h"
+
+using namespace gdi::detail;
+
+namespace gdi::detail {
+
+const BitmapFont& FontOf(const DeviceContext& dc) {
+    const GdiObject* f = ObjectOf(dc.state.font, ObjectKind::Font);
+    return f ? *f->font.font : kSystemFontData;
+}
+
+}  // namespace gdi::detail
+
+namespace {
+
+void DrawCell(DeviceContext& d, const gdi::BitmapFont& font, unsigned char ch, int x, int y, gdi::Pixel ink) {
+    const RECT& c = d.state.clip;
+    const std::uint16_t* rows = font.rows + static_cast<std::size_t>(ch) * font.height;
+    const int advance = font.advance[ch];
+    for (int r = 0; r < font.height; ++r) {
+        const int sy = y + r;
+        if (sy < c.top || sy >= c.bottom || rows[r] == 0) continue;
+        gdi::Pixel* row = d.target->row(sy);
+        for (int col = 0; col < advance && col < 16; ++col) {
+            const int sx = x + col;
+            if ((rows[r] & (0x8000u >> col)) && sx >= c.left && sx < c.right) row[sx] = ink;
+        }
+    }
+}
+
+}  // namespace
+
+BOOL TextOut(HDC dc, int x, int y, LPCSTR text, int count) {
+    DeviceContext* d = DcOf(dc);
+    if (!d || (!text && count > 0)) return FALSE;
+    if (count <= 0 || IsEmpty(d->state.clip)) return TRUE;
+    const gdi::BitmapFont& font = FontOf(*d);
+    const gdi::Pixel ink = ToDevice(d->state.textColour);
+    int sx = x + d->state.origin.x;
+    const int sy = y + d->state.origin.y;
+    if (d->state.bkMode == OPAQUE) {
+        int width = 0;
+        for (int i = 0; i < count; ++i) width += font.advance[static_cast<unsigned char>(text[i])];
+        BrushData paper;
+        paper.tile[0][0] = ToDevice(d->state.bkColour);
+        FillSurfaceRect(*d, Intersect(RECT{sx, sy, sx + width, sy + font.height}, d->state.clip), paper);
+    }
+    for (int i = 0; i < count; ++i) {
+        const unsigned char ch = static_cast<unsigned char>(text[i]);
+        DrawCell(*d, font, ch, sx, sy, ink);
+        sx += font.advance[ch];
+    }
+    return TRUE;
+}
+
+DWORD GetTextExtent(HDC dc, LPCSTR text, int count) {
+    const DeviceContext* d = DcOf(dc);
+    if (!d) return 0;
+    const gdi::BitmapFont& font = FontOf(*d);
+    long width = 0;
+    for (int i = 0; text && i < count; ++i) width += font.advance[static_cast<unsigned char>(text[i])];
+    if (width > 0xFFFF) width = 0xFFFF;
+    return static_cast<DWORD>(MAKELONG(static_cast<WORD>(width), static_cast<WORD>(font.height)));
+}
+
+BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics) {
+    const DeviceContext* d = DcOf(dc);
+    if (!d || !metrics) return FALSE;
+    const gdi::BitmapFont& f = FontOf(*d);
+    TEXTMETRIC tm{};
+    tm.tmHeight = f.height;
+    tm.tmAscent = f.ascent;
+    tm.tmDescent = f.height - f.ascent;
+    tm.tmAveCharWidth = f.averageWidth;
+    tm.tmMaxCharWidth = f.maxWidth;
+    tm.tmWeight = 400;
+    tm.tmFirstChar = f.firstChar;
+    tm.tmLastChar = f.lastChar;
+    tm.tmDefaultChar = f.defaultChar;
+    tm.tmBreakChar = ' ';
+    tm.tmCharSet = 0;  // ANSI
+    tm.tmDigitizedAspectX = 96;
+    tm.tmDigitizedAspectY = 96;
+    *metrics = tm;
+    return TRUE;
+}
