@@ -24,7 +24,7 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 20;
 constexpr COLORREF kPaper = RGB(0xFF, 0xFF, 0xFF);
 constexpr COLORREF kGlyphInk = RGB(0x00, 0x00, 0x80);
-constexpr BYTE kRedIndex = 12;
+constexpr BYTE kNonJoyoIndex = 12;
 
 class GoldenLineTest : public ::testing::Test {
 protected:
@@ -34,7 +34,7 @@ protected:
         ASSERT_EQ(LoadGlyphFont(), 1) << "the build makes " SUNARO_BUILD_DATA "/lujis16.fnt";
         savedFlag_ = JoyoFlag;
         savedNonJoyo_ = Settings.NonJoyo;
-        Settings.NonJoyo = kRedIndex;
+        Settings.NonJoyo = kNonJoyoIndex;
     }
     void TearDown() override {
         ResetGlyphCache();
@@ -67,7 +67,7 @@ TEST_F(GoldenLineTest, AsciiWithTabs) {
 }
 
 TEST_F(GoldenLineTest, Kana) {
-    ExpectGolden("render_kana", 0, EucJp("ひらがな　カタカナ、ー。ぁゃゎゔヴヶ ABC"), 1);
+    ExpectGolden("render_kana", 0, EucJp("ひらがな　カタカナ、ー。ぁゃゎヴヵヶ ABC"), 1);
 }
 
 // 唖, 弌, 熙 and 俺 are not in the 1981 list; 亜, 漢, 字 and 腕 are.
