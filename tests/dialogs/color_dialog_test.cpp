@@ -1,0 +1,121 @@
+// The colour dialog run on its own over a draft: the current colour button,
+// swatch clicks inside and beside the grid, the repainted button, and how it
+// looks with the default colours.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "dialogs/color_dialog.h"
+#include "dialogs/dialog_driver.h"
+#include "platform/user/dialog.h"
+#include "settings/settings.h"
+
+namespace dialogs_test {
+namespace {
+
+class ColorDialogTest : public DialogDriver {
+protected:
+    void SetUp() override {
+        DialogDriver::SetUp();
+        SettingsDraft = Settings;
+    }
+    RECT Area() {
+        RECT area;
+        GetControlInnerRect(Front(), kSwatchArea, &area);
+        return area;
+    }
+    void ClickSwatch(int column, int row) {
+        RECT a = Area();
+        ClickAt(Front(), a.left + column * kSwatchWidth + kSwatchWidth / 2,
+                a.top + row * kSwatchHeight + kSwatchHeight / 2);
+    }
+    // The colour shown inside the button, between its frame and the centre.
+    gdi::Pixel ButtonColour(int id) {
+        HWND b = GetDlgItem(Front(), id);
+        RECT r;
+        GetClientRect(b, &r);
+        return PixelAt(b, 4, r.bottom / 2);
+    }
+    int RunColor() { return Run("ColorDlg", COLORPROC); }
+};
+
+TEST_F(ColorDialogTest, SwatchSetsTheCurrentButtonsColourAndTheButtonRepaints) {
+    const SettingsRecord before = SettingsDraft;
+    Then([&] {
+        EXPECT_EQ(currentColorButton, -1);
+        ClickSwatch(3, 1);  // no button is current yet
+    });
+    Then([&] {
+        EXPECT_EQ(0, std::memcmp(&SettingsDraft, &before, sizeof before));
+        ClickControl(121);
+    });
+    Then([&] {
+        EXPECT_EQ(currentColorButton, 121);
+        ClickSwatch(3, 1);
+    });
+    Then([&] {
+        EXPECT_EQ(SettingsDraft.DictEntry, 7);
+        EXPECT_EQ(ButtonColour(121), gdi::ToPixel(ColorPalette[7]));
+        ClickControl(201);
+    });
+    RunColor();
+    EXPECT_EQ(Settings.DictEntry, 11);  // Cancel: not live, but kept in the draft
+    EXPECT_EQ(SettingsDraft.DictEntry, 7);
+
+    // The button is still current at the next opening.
+    Then([&] {
+        EXPECT_EQ(currentColorButton, 121);
+        ClickSwatch(7, 0);
+    });
+    Then([&] {
+        EXPECT_EQ(SettingsDraft.DictEntry, 14);
+        ClickControl(200);
+    });
+    RunColor();
+    EXPECT_EQ(Settings.DictEntry, 14);
+}
+
+TEST_F(ColorDialogTest, ClicksBesideTheGridChangeNothing) {
+    currentColorButton = 123;
+    Then([&] {
+        RECT a = Area();
+        const int gridRight = a.left + kSwatchColumns * kSwatchWidth;
+        const int gridBottom = a.top + kSwatchRows * kSwatchHeight;
+        // Inside the frame but past the grid, on the frame's edge, and outside.
+        struct Spot {
+            int x, y;
+        };
+        for (Spot s : {Spot{gridRight, a.top + 5}, Spot{a.left + 5, gridBottom}, Spot{a.right, a.bottom},
+                       Spot{a.left - 1, a.top + 5}, Spot{a.left + 5, a.top - 1}}) {
+            ClickAt(Front(), s.x, s.y);
+        }
+    });
+    Then([&] {
+        EXPECT_EQ(SettingsDraft.DictTran, 8);
+        // The bottom-right pixel of the grid is still the last cell.
+        RECT a = Area();
+        ClickAt(Front(), a.left + kSwatchColumns * kSwatchWidth - 1, a.top + kSwatchRows * kSwatchHeight - 1);
+    });
+    Then([&] {
+        EXPECT_EQ(SettingsDraft.DictTran, 15);
+        ClickControl(201);
+    });
+    RunColor();
+}
+
+TEST_F(ColorDialogTest, DefaultColoursOfTheFiveButtons) {
+    Then([&] {
+        struct Case {
+            int id;
+            int index;
+        };
+        for (Case c : {Case{121, 11}, Case{122, 4}, Case{123, 8}, Case{124, 2}, Case{125, 0}})
+            EXPECT_EQ(ButtonColour(c.id), gdi::ToPixel(ColorPalette[c.index])) << c.id;
+        ExpectGolden(Shot(Front()), "dialogs_color");
+        ClickControl(201);
+    });
+    RunColor();
+}
+
+}  // namespace
+}  // namespace dialogs_test

@@ -1,0 +1,175 @@
+#include "dialogs/dialog_driver.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/app_globals.h"
+#include "dialogs/area_picker.h"
+#include "dialogs/color_dialog.h"
+#include "dialogs/path_dialogs.h"
+#include "platform/gdi/png_file.h"
+#include "platform/kernel/profile.h"
+#include "platform/user/dialog.h"
+#include "platform/user/help.h"
+#include "platform/user/user_driver.h"
+#include "resources/program_resources.h"
+#include "settings/settings.h"
+
+namespace dialogs_test {
+
+namespace {
+
+DialogDriver* running = nullptr;
+constexpr UINT kStepTimer = 77;
+
+POINT ScreenPoint(HWND window, int x, int y) {
+    POINT p{x, y};
+    ClientToScreen(window, &p);
+    return p;
+}
+
+}  // namespace
+
+void DialogDriver::SetUp() {
+    user::ResetWindowLayer();
+    user::SetDisplay(&display_);
+    resources::RegisterProgramResources();
+    std::snprintf(helpPath, sizeof helpPath, "%s", SUNARO_SHARED_DATA "/help/Sunaro.hlp");
+    RegisterAreaClass(HWND{}, appInstance);
+
+    // The state a fresh start has: a new settings file, nothing picked.
+    std::remove((std::string(getenv("SUNARO_WINDIR")) + "/" + kIniFileName).c_str());
+    SettingsDraft = SettingsRecord{};
+    Settings = SettingsRecord{};
+    SetDefaultSettings();
+    ReadSettings(kIniFileName);
+    areaPicker.column = -1;
+    areaPicker.row = -1;
+    currentColorButton = -1;
+    std::snprintf(browsePattern, sizeof browsePattern, "*.TXT");
+    browseDirectory[0] = 0;
+
+    WNDCLASS wc{};
+    wc.lpfnWndProc = DefWindowProc;
+    wc.lpszClassName = "TestOwner";
+    RegisterClass(&wc);
+    owner_ = CreateWindow("TestOwner", "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 640, 480, HWND{},
+                          HMENU{}, HINSTANCE{}, nullptr);
+    running = this;
+}
+
+void DialogDriver::TearDown() {
+    running = nullptr;
+    user::ResetWindowLayer();
+}
+
+int DialogDriver::Run(const char* templateName, DialogProcedure procedure) {
+    next_ = 0;
+    SetTimer(owner_, kStepTimer, 10, Tick);
+    int result = DialogBox(appInstance, templateName, owner_, procedure);
+    KillTimer(owner_, kStepTimer);
+    EXPECT_EQ(next_, steps_.size()) << "the dialog ended before every step ran";
+    steps_.clear();
+    return result;
+}
+
+void DialogDriver::Tick(HWND, UINT, UINT, DWORD) {
+    DialogDriver* d = running;
+    if (!d) return;
+    if (d->next_ < d->steps_.size()) {
+        d->steps_[d->next_++]();
+        return;
+    }
+    if (HWND front = Front(); front && front != d->owner_) EndDialog(front, -2);
+}
+
+HWND DialogDriver::Front() {
+    return GetActiveWindow();
+}
+
+void DialogDriver::ClickControl(int id, display::Button button) {
+    HWND control = GetDlgItem(Front(), id);
+    ASSERT_TRUE(control) << "no control " << id;
+    RECT r;
+    GetClientRect(control, &r);
+    ClickAt(control, r.right / 2, r.bottom / 2, button);
+}
+
+void DialogDriver::ClickAt(HWND window, int x, int y, display::Button button) {
+    POINT p = ScreenPoint(window, x, y);
+    display_.click(p.x, p.y, button);
+}
+
+void DialogDriver::DoubleClickAt(HWND window, int x, int y) {
+    POINT p = ScreenPoint(window, x, y);
+    display_.doubleClick(p.x, p.y);
+}
+
+void DialogDriver::Key(unsigned virtualKey, unsigned char character) {
+    display_.key(virtualKey, character);
+}
+
+gdi::Pixel DialogDriver::PixelAt(HWND window, int x, int y) {
+    UpdateWindow(window);
+    POINT p = ScreenPoint(window, x, y);
+    return display_.screenshot().at(p.x, p.y);
+}
+
+gdi::Surface DialogDriver::Shot(HWND window) {
+    UpdateWindow(window);
+    RECT r;
+    GetWindowRect(window, &r);
+    const gdi::Surface screen = display_.screenshot();
+    gdi::Surface out(r.right - r.left, r.bottom - r.top);
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) out.set(x - r.left, y - r.top, screen.at(x, y));
+    return out;
+}
+
+std::string DialogDriver::HelpTopicShown() {
+    HWND help = user::help::HelpWindow();
+    if (!help) return "";
+    HWND list = GetDlgItem(help, 1);
+    LRESULT at = SendMessage(list, LB_GETCURSEL, 0, 0);
+    char title[128] = "";
+    if (at >= 0) SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(at), PointerToLParam(title));
+    return title;
+}
+
+std::string DialogDriver::IniValue(const char* section, const char* key) {
+    char value[160];
+    GetPrivateProfileString(section, key, "(missing)", value, sizeof value, kIniFileName);
+    return value;
+}
+
+void ExpectGolden(const gdi::Surface& actual, const std::string& name) {
+    const std::string golden = std::string(SUNARO_TEST_DATA) + "/golden/" + name + ".png";
+    const std::string out = std::filesystem::current_path().string() + "/" + name;
+    gdi::Surface expected;
+    if (!gdi::ReadPng(golden, expected)) {
+        gdi::WritePng(actual, out + ".actual.png");
+        ADD_FAILURE() << "no golden " << golden << "; the actual image is " << out << ".actual.png";
+        return;
+    }
+    int differing = 0;
+    int firstX = -1, firstY = -1;
+    gdi::Surface diff(actual.width(), actual.height(), 0xFFFFFF);
+    if (expected.width() == actual.width() && expected.height() == actual.height()) {
+        for (int y = 0; y < actual.height(); ++y) {
+            for (int x = 0; x < actual.width(); ++x) {
+                if (actual.at(x, y) == expected.at(x, y)) continue;
+                if (differing++ == 0) firstX = x, firstY = y;
+                diff.set(x, y, 0xFF0000);
+            }
+        }
+        if (differing == 0) return;
+    }
+    gdi::WritePng(actual, out + ".actual.png");
+    gdi::WritePng(diff, out + ".diff.png");
+    ADD_FAILURE() << name << ": " << actual.width() << "x" << actual.height() << " against "
+                  << expected.width() << "x" << expected.height() << ", " << differing
+                  << " pixels differ, the first at " << firstX << "," << firstY << "; see " << out
+                  << ".actual.png";
+}
+
+}  // namespace dialogs_test

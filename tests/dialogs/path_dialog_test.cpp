@@ -1,0 +1,147 @@
+// The path dialog and its directory browser over a temporary folder tree:
+// entering a folder, Select into the draft at once, Cancel, the length cut
+// of OK, and the current directory that follows the browser.
+#include <gtest/gtest.h>
+#include <limits.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "dialogs/dialog_driver.h"
+#include "dialogs/path_dialogs.h"
+#include "platform/user/dialog.h"
+#include "settings/settings.h"
+
+namespace dialogs_test {
+namespace {
+
+std::string CurrentDirectory() {
+    char buffer[PATH_MAX];
+    return getcwd(buffer, sizeof buffer) ? buffer : "";
+}
+
+class PathDialogTest : public DialogDriver {
+protected:
+    void SetUp() override {
+        DialogDriver::SetUp();
+        SettingsDraft = Settings;
+        saved_ = CurrentDirectory();
+        char pattern[] = "/tmp/sunaro-pathsXXXXXX";
+        root_ = mkdtemp(pattern);
+        std::filesystem::create_directories(root_ + "/kanji");
+        std::ofstream(root_ + "/words.txt") << "x";
+        std::ofstream(root_ + "/other.dat") << "x";
+        ASSERT_EQ(chdir(root_.c_str()), 0);
+    }
+    void TearDown() override {
+        if (chdir(saved_.c_str()) != 0) ADD_FAILURE() << "cannot go back to " << saved_;
+        std::filesystem::remove_all(root_);
+        DialogDriver::TearDown();
+    }
+    HWND List() { return GetDlgItem(Front(), 18); }
+    std::string Text(int id) {
+        char text[256] = "";
+        GetDlgItemText(Front(), id, text, sizeof text);
+        return text;
+    }
+    // Double-clicks the list entry with this text, scrolled to the top row.
+    void DoubleClickEntry(const char* entry) {
+        LRESULT at = SendMessage(List(), LB_FINDSTRING, static_cast<WPARAM>(-1), PointerToLParam(entry));
+        ASSERT_GE(at, 0) << entry;
+        SendMessage(List(), LB_SETTOPINDEX, static_cast<WPARAM>(at), 0);
+        DoubleClickAt(List(), 5, 4);
+    }
+    int RunPaths() { return Run("FontPathDiag", PATHSPROC); }
+
+    std::string saved_;
+    std::string root_;
+};
+
+TEST_F(PathDialogTest, BrowseIntoAFolderAndSelectIt) {
+    Then([&] { ClickControl(150); });
+    Then([&] {
+        EXPECT_EQ(Text(16), "*.TXT");
+        EXPECT_EQ(Text(17), root_);
+        EXPECT_GE(SendMessage(List(), LB_FINDSTRING, static_cast<WPARAM>(-1), PointerToLParam("words.txt")),
+                  0);
+        EXPECT_LT(SendMessage(List(), LB_FINDSTRING, static_cast<WPARAM>(-1), PointerToLParam("other.dat")),
+                  0);
+        DoubleClickEntry("[kanji]");
+    });
+    Then([&] {
+        EXPECT_EQ(Text(17), root_ + "/kanji");
+        EXPECT_EQ(Text(16), "*.TXT");
+        EXPECT_EQ(CurrentDirectory(), root_ + "/kanji");
+        ClickControl(1);
+    });
+    Then([&] {
+        EXPECT_EQ(Text(105), root_ + "/kanji");
+        EXPECT_STREQ(SettingsDraft.FontPath, (root_ + "/kanji").c_str());
+        EXPECT_STREQ(Settings.FontPath, "");
+        ClickControl(111);
+    });
+    RunPaths();
+    EXPECT_STREQ(SettingsDraft.FontPath, (root_ + "/kanji").c_str());  // Cancel keeps the browse
+    EXPECT_STREQ(Settings.FontPath, "");
+    EXPECT_STREQ(browsePattern, (root_ + "/kanji").c_str());
+
+    // The next browse starts in the folder of the last Select; Cancel there
+    // changes no path, but the current directory stays where it was left.
+    Then([&] { ClickControl(151); });
+    Then([&] {
+        EXPECT_EQ(Text(17), root_ + "/kanji");
+        DoubleClickEntry("[..]");
+    });
+    Then([&] {
+        EXPECT_EQ(CurrentDirectory(), root_);
+        ClickControl(2);
+    });
+    Then([&] {
+        EXPECT_EQ(Text(107), "");
+        ClickControl(109);
+    });
+    RunPaths();
+    EXPECT_STREQ(Settings.FontPath, (root_ + "/kanji").c_str());
+    EXPECT_STREQ(Settings.DictPath, "");
+    EXPECT_EQ(CurrentDirectory(), root_);
+}
+
+TEST_F(PathDialogTest, DoubleClickOnAFileActsAsSelect) {
+    Then([&] { ClickControl(151); });
+    Then([&] { DoubleClickEntry("words.txt"); });
+    Then([&] {
+        EXPECT_EQ(Text(107), root_);
+        EXPECT_STREQ(browseSelection, "words.txt");
+        ClickControl(111);
+    });
+    RunPaths();
+    EXPECT_STREQ(SettingsDraft.DictPath, root_.c_str());
+}
+
+TEST_F(PathDialogTest, OkStoresWhatTheBoxesShowCutTo119Characters) {
+    const std::string typed(150, 'p');
+    Then([&] {
+        SetDlgItemText(Front(), 105, typed.c_str());
+        SetDlgItemText(Front(), 107, "/home/learner/sunaro");
+        ClickControl(109);
+    });
+    RunPaths();
+    EXPECT_EQ(std::string(Settings.FontPath), typed.substr(0, 119));
+    EXPECT_STREQ(Settings.DictPath, "/home/learner/sunaro");
+}
+
+TEST_F(PathDialogTest, LooksLikeItsTemplate) {
+    std::snprintf(SettingsDraft.FontPath, sizeof SettingsDraft.FontPath, "/usr/share/sunaro");
+    Then([&] {
+        ExpectGolden(Shot(Front()), "dialogs_paths");
+        ClickControl(111);
+    });
+    RunPaths();
+}
+
+}  // namespace
+}  // namespace dialogs_test
