@@ -141,9 +141,16 @@ void Select(Tracking& t, int index) {
     InvalidateRect(t.window, nullptr, TRUE);
 }
 
+// Ends the menu; the message wakes its loop, which looks at `done` only
+// between messages.
+void Finish(Tracking& t) {
+    t.done = true;
+    PostMessage(t.window, WM_NULL, 0, 0);
+}
+
 void Choose(Tracking& t, int index) {
     const Menu* m = FindMenu(t.menu);
-    t.done = true;
+    Finish(t);
     if (m && index >= 0 && static_cast<std::size_t>(index) < m->items.size() &&
         Enabled(m->items[static_cast<std::size_t>(index)]))
         t.chosen = m->items[static_cast<std::size_t>(index)].id;
@@ -230,7 +237,7 @@ bool MenuTrackingInput(const display::InputEvent& e) {
                 Select(t, ItemAt(t.window, *m, p));
                 return true;
             }
-            t.done = true;  // dismissed; the click goes on to where it landed
+            Finish(t);  // dismissed; the click goes on to where it landed
             return false;
         case Kind::ButtonUp:
             if (InsideMenu(t, p) && ItemAt(t.window, *m, p) >= 0) Choose(t, ItemAt(t.window, *m, p));
@@ -247,7 +254,7 @@ bool MenuTrackingInput(const display::InputEvent& e) {
                     if (t.selected >= 0) Choose(t, t.selected);
                     return true;
                 case VK_ESCAPE:
-                    t.done = true;
+                    Finish(t);
                     return true;
                 default:
                     break;

@@ -20,6 +20,10 @@ constexpr std::size_t kQueueLimit = 4096;
 
 struct QueueState {
     std::deque<MSG> posted;
+    // Input not yet turned into messages: each event is routed only when it
+    // is its turn, so that what earlier messages did (a capture set, a menu
+    // opened) decides where it goes.
+    std::deque<display::InputEvent> raw;
     bool quit = false;
     int quitCode = 0;
     DWORD lastTime = 0;
@@ -50,11 +54,17 @@ MSG Make(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
 // One message without waiting; false when there is none.
 bool TakeOne(MSG* out, HWND filter, UINT lo, UINT hi, bool remove) {
     QueueState& q = Queue();
-    for (auto it = q.posted.begin(); it != q.posted.end(); ++it) {
-        if (!Matches(*it, filter, lo, hi)) continue;
-        *out = *it;
-        if (remove) q.posted.erase(it);
-        return true;
+    for (;;) {
+        for (auto it = q.posted.begin(); it != q.posted.end(); ++it) {
+            if (!Matches(*it, filter, lo, hi)) continue;
+            *out = *it;
+            if (remove) q.posted.erase(it);
+            return true;
+        }
+        if (q.raw.empty()) break;
+        const display::InputEvent e = q.raw.front();
+        q.raw.pop_front();
+        HandleInput(e);
     }
     if (q.quit) {
         *out = Make(HWND{}, WM_QUIT, static_cast<WPARAM>(q.quitCode), 0);
@@ -75,9 +85,9 @@ void Remember(const MSG& m) {
     Queue().lastPos = static_cast<DWORD>(MAKELPARAM(static_cast<WORD>(m.pt.x), static_cast<WORD>(m.pt.y)));
 }
 
-// Turns whatever input the display has now into posted messages.
+// Takes whatever input the display has now.
 void DrainInput() {
-    while (auto e = Screen().wait(0)) HandleInput(*e);
+    while (auto e = Screen().wait(0)) Queue().raw.push_back(*e);
 }
 
 }  // namespace
@@ -122,7 +132,7 @@ BOOL GetMessage(MSG* msg, HWND filter, UINT lo, UINT hi) {
     for (;;) {
         if (TakeOne(msg, filter, lo, hi, true)) break;
         PresentDirty();
-        if (auto e = Screen().wait(TimeToNextTimer())) HandleInput(*e);
+        if (auto e = Screen().wait(TimeToNextTimer())) Queue().raw.push_back(*e);
     }
     Remember(*msg);
     return msg->message == WM_QUIT ? FALSE : TRUE;

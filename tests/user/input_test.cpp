@@ -1,0 +1,166 @@
+// Input routing: the window under the pointer in client or frame coordinates,
+// capture sending everything to the capturing window, disabled windows and
+// modal loops, double-clicks, the keyboard focus.
+#include "user/user_core_fixture.h"
+
+namespace {
+
+LRESULT CapturingProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_RBUTTONDOWN) SetCapture(w);
+    if (message == WM_RBUTTONUP) ReleaseCapture();
+    return RecordingProcedure(w, message, wParam, lParam);
+}
+
+class InputTest : public UserCoreTest {
+protected:
+    void SetUp() override {
+        UserCoreTest::SetUp();
+        WNDCLASS wc{};
+        wc.lpfnWndProc = CapturingProcedure;
+        wc.lpszClassName = "Capturer";
+        RegisterClass(&wc);
+        WNDCLASS dbl{};
+        dbl.style = CS_DBLCLKS;
+        dbl.lpfnWndProc = RecordingProcedure;
+        dbl.lpszClassName = "DoubleClicks";
+        RegisterClass(&dbl);
+    }
+};
+
+POINT ParamPoint(LPARAM l) {
+    return POINT{static_cast<std::int16_t>(LOWORD(static_cast<DWORD>(l))),
+                 static_cast<std::int16_t>(HIWORD(static_cast<DWORD>(l)))};
+}
+
+TEST_F(InputTest, ClicksArriveInClientCoordinatesOrAsFrameMessages) {
+    HWND w = Make(WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 100, 100, 200, 100);
+    user::RunPendingMessages();
+    Record().log.clear();
+    screen.click(150, 150);  // client
+    screen.click(150, 105);  // caption
+    user::RunPendingMessages();
+    ASSERT_EQ(Record().count(w, WM_LBUTTONDOWN), 1);
+    POINT origin{0, 0};
+    ClientToScreen(w, &origin);
+    const POINT p = ParamPoint(Record().last(w, WM_LBUTTONDOWN)->lParam);
+    EXPECT_EQ(p.x, 150 - origin.x);
+    EXPECT_EQ(p.y, 150 - origin.y);
+    ASSERT_EQ(Record().count(w, WM_NCLBUTTONDOWN), 1);
+    EXPECT_EQ(Record().last(w, WM_NCLBUTTONDOWN)->wParam, HTCAPTION);
+    EXPECT_EQ(ParamPoint(Record().last(w, WM_NCLBUTTONDOWN)->lParam).y, 105);  // screen coordinates
+}
+
+TEST_F(InputTest, CaptureSendsTheReleaseToTheCapturingWindowWhereverThePointerIs) {
+    HWND a = CreateWindow("Capturer", "A", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, HWND{}, HMENU{},
+                          HINSTANCE{}, nullptr);
+    HWND b = Make(WS_POPUP | WS_VISIBLE, 300, 300, 100, 100);
+    user::RunPendingMessages();
+    Record().log.clear();
+    screen.press(50, 50, display::Button::Right);
+    screen.move(350, 350);
+    screen.release(350, 350, display::Button::Right);
+    user::RunPendingMessages();
+    EXPECT_EQ(Record().count(a, WM_RBUTTONDOWN), 1);
+    ASSERT_EQ(Record().count(a, WM_RBUTTONUP), 1);
+    const POINT up = ParamPoint(Record().last(a, WM_RBUTTONUP)->lParam);
+    EXPECT_EQ(up.x, 350);
+    EXPECT_EQ(up.y, 350);
+    EXPECT_EQ(Record().count(a, WM_MOUSEMOVE), 1);
+    for (UINT m : Record().messagesOf(b)) EXPECT_FALSE(m >= WM_MOUSEMOVE && m <= WM_MBUTTONDBLCLK) << m;
+    EXPECT_FALSE(GetCapture());
+    // Without capture the same release reaches the window under the pointer.
+    screen.release(350, 350, display::Button::Right);
+    user::RunPendingMessages();
+    EXPECT_EQ(Record().count(b, WM_RBUTTONUP), 1);
+}
+
+TEST_F(InputTest, DisabledWindowGetsNoInputAndEnableIsReported) {
+    HWND w = Make(WS_POPUP | WS_VISIBLE, 0, 0, 100, 100);
+    user::RunPendingMessages();
+    EXPECT_FALSE(EnableWindow(w, FALSE));
+    EXPECT_EQ(Record().last(w, WM_ENABLE)->wParam, FALSE);
+    EXPECT_FALSE(IsWindowEnabled(w));
+    Record().log.clear();
+    screen.click(10, 10);
+    screen.key('X', 'x');
+    user::RunPendingMessages();
+    EXPECT_EQ(Record().count(w, WM_LBUTTONDOWN), 0);
+    EXPECT_EQ(Record().count(w, WM_KEYDOWN) + Record().count(w, WM_SYSKEYDOWN), 0);
+    EXPECT_TRUE(EnableWindow(w, TRUE));
+    screen.click(10, 10);
+    user::RunPendingMessages();
+    EXPECT_EQ(Record().count(w, WM_LBUTTONDOWN), 1);
+}
+
+TEST_F(InputTest, ModalLoopBlocksItsOwnersInputUntilItEnds) {
+    HWND owner = Make(WS_POPUP | WS_VISIBLE, 0, 0, 100, 100);
+    HWND modal = Make(WS_POPUP | WS_VISIBLE | WS_CAPTION, 200, 200, 100, 100, owner);
+    user::RunPendingMessages();
+    Record().log.clear();
+    bool finished = false;
+    bool ownerWasEnabled = true;
+    const DWORD t = clock.now();
+    screen.at(t + 10, [&] {
+        ownerWasEnabled = IsWindowEnabled(owner) != 0;
+        screen.click(10, 10);
+        screen.key('Q', 'q');
+    });
+    screen.at(t + 20, [&] { screen.click(250, 250); });
+    // Set from a message, as a modal window's own handler would.
+    screen.at(t + 30, [&] {
+        finished = true;
+        PostMessage(modal, WM_USER, 0, 0);
+    });
+    EXPECT_TRUE(user::RunModalLoop(owner, modal, &finished, nullptr));
+    EXPECT_FALSE(ownerWasEnabled);
+    EXPECT_TRUE(IsWindowEnabled(owner));
+    EXPECT_EQ(Record().count(owner, WM_LBUTTONDOWN), 0);
+    EXPECT_EQ(Record().count(owner, WM_KEYDOWN) + Record().count(owner, WM_SYSKEYDOWN), 0);
+    EXPECT_EQ(Record().count(modal, WM_LBUTTONDOWN), 1);
+    EXPECT_EQ(clock.now(), t + 30);
+}
+
+TEST_F(InputTest, DoubleClicksOnlyForClassesThatAskAndWithinTime) {
+    HWND plain = Make(WS_POPUP | WS_VISIBLE, 0, 0, 100, 100);
+    HWND dbl = CreateWindow("DoubleClicks", "", WS_POPUP | WS_VISIBLE, 200, 0, 100, 100, HWND{}, HMENU{},
+                            HINSTANCE{}, nullptr);
+    user::RunPendingMessages();
+    Record().log.clear();
+    screen.doubleClick(10, 10);
+    screen.doubleClick(210, 10);
+    user::RunPendingMessages();
+    EXPECT_EQ(Record().count(plain, WM_LBUTTONDOWN), 2);
+    EXPECT_EQ(Record().count(plain, WM_LBUTTONDBLCLK), 0);
+    EXPECT_EQ(Record().count(dbl, WM_LBUTTONDOWN), 1);
+    EXPECT_EQ(Record().count(dbl, WM_LBUTTONDBLCLK), 1);
+    // Two clicks further apart in time are two single clicks.
+    Record().log.clear();
+    screen.click(210, 10);
+    user::RunPendingMessages();
+    clock.advance(600);
+    screen.click(210, 10);
+    user::RunPendingMessages();
+    EXPECT_EQ(Record().count(dbl, WM_LBUTTONDOWN), 2);
+}
+
+TEST_F(InputTest, FocusMovesWithKillAndSetFocus) {
+    HWND top = Make(WS_POPUP | WS_VISIBLE, 0, 0, 100, 100);
+    HWND a = Make(WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, top, "", 1);
+    HWND b = Make(WS_CHILD | WS_VISIBLE, 20, 0, 10, 10, top, "", 2);
+    SetFocus(a);
+    Record().log.clear();
+    EXPECT_EQ(SetFocus(b), a);
+    EXPECT_EQ(GetFocus(), b);
+    ASSERT_EQ(Record().count(a, WM_KILLFOCUS), 1);
+    EXPECT_EQ(Record().last(a, WM_KILLFOCUS)->wParam, b.value);
+    ASSERT_EQ(Record().count(b, WM_SETFOCUS), 1);
+    EXPECT_EQ(Record().last(b, WM_SETFOCUS)->wParam, a.value);
+    screen.key('Z', 'z');
+    user::RunPendingMessages();
+    EXPECT_EQ(Record().count(b, WM_KEYDOWN), 1);
+    // A focused window that goes hands the focus to its parent.
+    DestroyWindow(b);
+    EXPECT_EQ(GetFocus(), top);
+}
+
+}  // namespace
