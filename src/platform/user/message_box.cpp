@@ -119,7 +119,8 @@ void Paint(HWND h, Box& b) {
         const bool isFocus = static_cast<int>(i) == b.focus;
         const bool down = static_cast<int>(i) == b.pressed;
         paint::PushButtonFrame(dc, button.rect, down, isFocus);
-        const std::string_view label(paint::StripMnemonic(button.label).text);
+        const paint::MnemonicText stripped = paint::StripMnemonic(button.label);
+        const std::string_view label(stripped.text);
         const int w = paint::TextWidth(dc, label);
         const int x = (button.rect.left + button.rect.right - w) / 2 + (down ? 1 : 0);
         const int y = (button.rect.top + button.rect.bottom - paint::TextHeight(dc)) / 2 + (down ? 1 : 0);
