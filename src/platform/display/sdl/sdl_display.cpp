@@ -33,6 +33,21 @@ int AtLeastOne(int v) {
     return v > 0 ? v : 1;
 }
 
+bool NextText(SDL_Event& text) {
+    return SDL_PeepEvents(&text, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT) == 1;
+}
+
+// The character a key makes: the text SDL queues behind the key, which
+// under some window managers (an input method in between) comes only with
+// the next batch of events; else what the key symbol itself says.
+unsigned char TextOfKey(const SDL_Keysym& key) {
+    SDL_Event text;
+    if (NextText(text)) return Latin1Of(text.text.text);
+    SDL_PumpEvents();
+    if (NextText(text)) return Latin1Of(text.text.text);
+    return Latin1OfKey(key.sym, key.mod);
+}
+
 }  // namespace
 
 SdlDisplay::SdlDisplay(SdlOptions options) : options_(options) {}
@@ -361,11 +376,7 @@ std::optional<InputEvent> SdlDisplay::convert(const SDL_Event& e) {
             out.modifiers = ModifiersOf(e.key.keysym.mod);
             if (e.type == SDL_KEYDOWN) {
                 out.character = ControlCharacterOf(e.key.keysym.sym);
-                // SDL queues the text a key makes right behind the key.
-                SDL_Event text;
-                if (!out.character &&
-                    SDL_PeepEvents(&text, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT) == 1)
-                    out.character = Latin1Of(text.text.text);
+                if (!out.character) out.character = TextOfKey(e.key.keysym);
             }
             if (!out.virtualKey && !out.character) return std::nullopt;
             return out;

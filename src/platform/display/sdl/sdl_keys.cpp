@@ -58,6 +58,16 @@ unsigned char Latin1Of(const char* utf8) {
     return 0;
 }
 
+unsigned char Latin1OfKey(SDL_Keycode key, Uint16 sdlMod) {
+    if (key < 0x20 || key > 0xFF || key == 0x7F || (key > 0x7F && key < 0xA0)) return 0;
+    if (sdlMod & (KMOD_CTRL | KMOD_ALT)) return 0;
+    const bool upper = ((sdlMod & KMOD_SHIFT) != 0) != ((sdlMod & KMOD_CAPS) != 0);
+    const bool letter = (key >= 'a' && key <= 'z') || (key >= 0xE0 && key <= 0xFE && key != 0xF7);
+    if (letter) return static_cast<unsigned char>(upper ? key - 0x20 : key);
+    if (sdlMod & KMOD_SHIFT) return 0;
+    return static_cast<unsigned char>(key);
+}
+
 unsigned ModifiersOf(Uint16 sdlMod) {
     unsigned m = 0;
     if (sdlMod & KMOD_SHIFT) m |= kShift;
