@@ -46,10 +46,6 @@ void PointTargetAtBitmap(DeviceContext& d) {
     d.target = b ? b->bitmap.surface.get() : nullptr;
 }
 
-DWORD PackPoint(POINT p) {
-    return static_cast<DWORD>(MAKELONG(static_cast<WORD>(p.x), static_cast<WORD>(p.y)));
-}
-
 }  // namespace
 
 namespace gdi {
@@ -119,47 +115,36 @@ BOOL RestoreDC(HDC dc, int level) {
 }
 
 COLORREF SetTextColor(HDC dc, COLORREF colour) {
-    DeviceContext* d = DcOf(dc);
-    if (!d) return 0;
-    return std::exchange(d->state.textColour, colour);
+    return ExchangeState(dc, &DcState::textColour, colour);
 }
 
 COLORREF GetTextColor(HDC dc) {
-    const DeviceContext* d = DcOf(dc);
-    return d ? d->state.textColour : 0;
+    return ReadState(dc, &DcState::textColour);
 }
 
 COLORREF SetBkColor(HDC dc, COLORREF colour) {
-    DeviceContext* d = DcOf(dc);
-    if (!d) return 0;
-    return std::exchange(d->state.bkColour, colour);
+    return ExchangeState(dc, &DcState::bkColour, colour);
 }
 
 COLORREF GetBkColor(HDC dc) {
-    const DeviceContext* d = DcOf(dc);
-    return d ? d->state.bkColour : 0;
+    return ReadState(dc, &DcState::bkColour);
 }
 
 int SetBkMode(HDC dc, int mode) {
-    DeviceContext* d = DcOf(dc);
-    if (!d || (mode != OPAQUE && mode != TRANSPARENT)) return 0;
-    return std::exchange(d->state.bkMode, mode);
+    if (mode != OPAQUE && mode != TRANSPARENT) return 0;
+    return ExchangeState(dc, &DcState::bkMode, mode);
 }
 
 int GetBkMode(HDC dc) {
-    const DeviceContext* d = DcOf(dc);
-    return d ? d->state.bkMode : 0;
+    return ReadState(dc, &DcState::bkMode);
 }
 
 DWORD SetBrushOrg(HDC dc, int x, int y) {
-    DeviceContext* d = DcOf(dc);
-    if (!d) return 0;
-    return PackPoint(std::exchange(d->state.brushOrg, POINT{x, y}));
+    return DcOf(dc) ? PackPoint(ExchangeState(dc, &DcState::brushOrg, POINT{x, y})) : 0;
 }
 
 DWORD GetBrushOrg(HDC dc) {
-    const DeviceContext* d = DcOf(dc);
-    return d ? PackPoint(d->state.brushOrg) : 0;
+    return PackPoint(ReadState(dc, &DcState::brushOrg));
 }
 
 int IntersectClipRect(HDC dc, int left, int top, int right, int bottom) {

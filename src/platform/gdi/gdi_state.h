@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/gdi/bitmap_font.h"
@@ -108,6 +109,23 @@ const BitmapFont& FontOf(const DeviceContext& dc);
 
 // Fills a rectangle in surface coordinates (already clipped) with a brush.
 void FillSurfaceRect(DeviceContext& dc, RECT r, const BrushData& brush);
+
+// Sets one field of a DC's state and returns its old value (T{} for a bad DC).
+template <class T>
+T ExchangeState(HDC dc, T DcState::*field, T value) {
+    DeviceContext* d = DcOf(dc);
+    return d ? std::exchange(d->state.*field, value) : T{};
+}
+template <class T>
+T ReadState(HDC dc, T DcState::*field) {
+    const DeviceContext* d = DcOf(dc);
+    return d ? d->state.*field : T{};
+}
+
+// A point as the platform returns it: x in the low word, y in the high word.
+inline DWORD PackPoint(POINT p) {
+    return static_cast<DWORD>(MAKELONG(static_cast<WORD>(p.x), static_cast<WORD>(p.y)));
+}
 
 inline Pixel ToDevice(COLORREF c) {
     return ToPixel(c & 0x00FFFFFF);

@@ -10,10 +10,6 @@ using namespace gdi::detail;
 
 namespace {
 
-DWORD PackPoint(POINT p) {
-    return static_cast<DWORD>(MAKELONG(static_cast<WORD>(p.x), static_cast<WORD>(p.y)));
-}
-
 void Plot(DeviceContext& d, int x, int y, gdi::Pixel p) {
     x += d.state.origin.x;
     y += d.state.origin.y;
@@ -24,14 +20,11 @@ void Plot(DeviceContext& d, int x, int y, gdi::Pixel p) {
 }  // namespace
 
 DWORD MoveTo(HDC dc, int x, int y) {
-    DeviceContext* d = DcOf(dc);
-    if (!d) return 0;
-    return PackPoint(std::exchange(d->state.position, POINT{x, y}));
+    return PackPoint(ExchangeState(dc, &DcState::position, POINT{x, y}));
 }
 
 DWORD GetCurrentPosition(HDC dc) {
-    const DeviceContext* d = DcOf(dc);
-    return d ? PackPoint(d->state.position) : 0;
+    return PackPoint(ReadState(dc, &DcState::position));
 }
 
 BOOL LineTo(HDC dc, int x, int y) {
