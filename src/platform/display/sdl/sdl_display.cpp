@@ -56,7 +56,8 @@ SdlDisplay::~SdlDisplay() {
     if (capture_) SDL_CaptureMouse(SDL_FALSE);
     for (auto& [id, n] : windows_) SDL_DestroyWindow(n.window);
     for (SDL_Window* w : sparePopups_) SDL_DestroyWindow(w);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // SDL_Quit also closes the session-bus connection SDL opened.
+    SDL_Quit();
 }
 
 Size SdlDisplay::screenSize() const {
