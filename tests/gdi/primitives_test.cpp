@@ -21,6 +21,19 @@ TEST(PixelTest, SetPixelStoresAndReportsTheColourOrMinusOneWhenClipped) {
     EXPECT_EQ(GetPixel(c.dc(), 5, 1), 0xFFFFFFFFu);
 }
 
+TEST(PixelTest, ADeletedDcIsRefusedEvenRightAfterDrawingThroughIt) {
+    gdi::Surface first(2, 1, 0), second(2, 1, 0);
+    HDC a = gdi::CreateSurfaceDC(&first, POINT{0, 0}, RECT{0, 0, 2, 1});
+    EXPECT_EQ(SetPixel(a, 0, 0, kRed), kRed);
+    gdi::DeleteSurfaceDC(a);
+    HDC b = gdi::CreateSurfaceDC(&second, POINT{0, 0}, RECT{0, 0, 2, 1});
+    EXPECT_EQ(SetPixel(a, 1, 0, kRed), 0xFFFFFFFFu);
+    EXPECT_EQ(SetPixel(b, 1, 0, kRed), kRed);
+    gdi::DeleteSurfaceDC(b);
+    EXPECT_EQ(first.at(1, 0), 0u);
+    EXPECT_EQ(second.at(0, 0), 0u);
+}
+
 TEST(LineTest, EndPointIsNotDrawnAndBecomesTheCurrentPosition) {
     TinyCanvas c(6, 5);
     SelectObject(c.dc(), HPEN(GetStockObject(BLACK_PEN)));

@@ -55,6 +55,7 @@ HDC CreateSurfaceDC(Surface* target, POINT origin, RECT clip) {
     DeviceContext d;
     d.target = target;
     d.state = DefaultState(target, origin, clip);
+    ForgetHotDc();
     return Dcs().add(std::move(d));
 }
 
@@ -63,6 +64,7 @@ void DeleteSurfaceDC(HDC dc) {
     GDI_ASSERT(d == nullptr || !d->memory, "DeleteSurfaceDC on a memory DC");
     if (!d || d->memory) return;
     CheckNothingSelected(*d);
+    ForgetHotDc();
     Dcs().remove(dc);
 }
 
@@ -82,6 +84,7 @@ HDC CreateCompatibleDC(HDC) {
     d.state.bitmap = DefaultBitmap();
     PointTargetAtBitmap(d);
     d.state.clip = ClipToSurface(d.target, RECT{0, 0, 1, 1});
+    ForgetHotDc();
     return Dcs().add(std::move(d));
 }
 
@@ -91,6 +94,7 @@ BOOL DeleteDC(HDC dc) {
     GDI_ASSERT(d->memory, "DeleteDC on a window's DC");
     if (!d->memory) return FALSE;
     CheckNothingSelected(*d);
+    ForgetHotDc();
     Dcs().remove(dc);
     return TRUE;
 }

@@ -88,8 +88,26 @@ struct DeviceContext {
 using ObjectTable = kernel::HandleTable<HGDIOBJ, GdiObject>;
 using DcTable = kernel::HandleTable<HDC, DeviceContext>;
 
-ObjectTable& Objects();
-DcTable& Dcs();
+extern ObjectTable objectTable;
+extern DcTable dcTable;
+inline ObjectTable& Objects() {
+    return objectTable;
+}
+inline DcTable& Dcs() {
+    return dcTable;
+}
+
+// The DC SetPixel drew through last: glyphs are drawn pixel by pixel through
+// one DC, so most calls skip the table lookup. Forgotten whenever a DC is
+// added or removed (either may move the table's storage).
+struct HotDc {
+    WORD handle = 0;
+    DeviceContext* dc = nullptr;
+};
+extern constinit HotDc hotDc;
+inline void ForgetHotDc() {
+    hotDc = HotDc{};
+}
 
 // The object behind `h` if it is of `kind`; a live object of another kind is
 // a programmer's error, a dead handle is simply refused.

@@ -18,15 +18,11 @@ void ProgrammerError(const char* file, int line, const char* what) {
 #endif
 }
 
-ObjectTable& Objects() {
-    static ObjectTable table;
-    return table;
-}
+constinit ObjectTable objectTable;
 
-DcTable& Dcs() {
-    static DcTable table;
-    return table;
-}
+// Constant-initialized, so the hot path reaches it without a guard.
+constinit DcTable dcTable;
+constinit HotDc hotDc;
 
 GdiObject* ObjectOf(HGDIOBJ h, ObjectKind kind) {
     GdiObject* o = Objects().get(h);

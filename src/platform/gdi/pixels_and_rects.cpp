@@ -74,8 +74,12 @@ void FillSurfaceRect(DeviceContext& d, RECT r, const BrushData& brush) {
 }  // namespace gdi::detail
 
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour) {
-    DeviceContext* d = Dcs().get(dc);
-    if (!d) return kClrInvalid;
+    DeviceContext* d = hotDc.dc;
+    if (dc.value != hotDc.handle || !d) {
+        d = Dcs().get(dc);
+        if (!d) return kClrInvalid;
+        hotDc = HotDc{dc.value, d};
+    }
     x += d->state.origin.x;
     y += d->state.origin.y;
     const RECT& c = d->state.clip;
