@@ -65,6 +65,7 @@ void DialogDriver::TearDown() {
 
 int DialogDriver::Run(const char* templateName, DialogProcedure procedure) {
     next_ = 0;
+    idleTicks_ = 0;
     SetTimer(owner_, kStepTimer, 10, Tick);
     int result = DialogBox(appInstance, templateName, owner_, procedure);
     KillTimer(owner_, kStepTimer);
@@ -80,7 +81,13 @@ void DialogDriver::Tick(HWND, UINT, UINT, DWORD) {
         d->steps_[d->next_++]();
         return;
     }
-    if (HWND front = Front(); front && front != d->owner_) EndDialog(front, -2);
+    // A failed step can leave dialogs open that the test no longer reaches:
+    // end the one in front, and if none can be found, leave every modal loop.
+    if (HWND front = Front(); front && front != d->owner_) {
+        EndDialog(front, -2);
+    } else if (++d->idleTicks_ > 20) {
+        PostQuitMessage(0);
+    }
 }
 
 HWND DialogDriver::Front() {

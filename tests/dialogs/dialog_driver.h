@@ -60,6 +60,7 @@ private:
     static void Tick(HWND, UINT, UINT, DWORD);
     std::vector<std::function<void()>> steps_;
     std::size_t next_ = 0;
+    int idleTicks_ = 0;
 };
 
 // Compares with tests/golden/NAME.png; on a mismatch (or a missing golden)
