@@ -30,6 +30,9 @@ endfunction()
 # sunaro_test(NAME sources... [DEPS libs...])
 # A GoogleTest executable registered with CTest. Tests run with the source
 # tree's tests/ folder as SUNARO_TEST_DATA and a scratch folder of their own.
+# The tests of one executable share that folder (and often a working
+# directory), so they never run at the same time as each other; different
+# executables run in parallel. A test that hangs fails after two minutes.
 function(sunaro_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
@@ -40,5 +43,7 @@ function(sunaro_test name)
     SUNARO_BUILD_DATA="${SUNARO_DATA_DIR}"
     SUNARO_SHARED_DATA="${SUNARO_SHARED_DATA}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SUNARO_WINDIR=${CMAKE_CURRENT_BINARY_DIR}/${name}.windir")
+    PROPERTIES ENVIRONMENT "SUNARO_WINDIR=${CMAKE_CURRENT_BINARY_DIR}/${name}.windir"
+               RESOURCE_LOCK ${name}
+               TIMEOUT 120)
 endfunction()

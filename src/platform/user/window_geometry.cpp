@@ -2,6 +2,7 @@
 // areas, conversions between client, outer, surface and screen coordinates,
 // and which window lies under a screen point.
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/user/window_state.h"
 
@@ -25,6 +26,12 @@ bool Contains(RECT r, POINT p) {
     return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
 }
 
+bool LetsClicksThrough(HWND child, POINT screen) {
+    const LRESULT hit = SendMessage(child, WM_NCHITTEST, 0,
+                                    MAKELPARAM(static_cast<WORD>(screen.x), static_cast<WORD>(screen.y)));
+    return static_cast<std::int16_t>(hit) == HTTRANSPARENT;
+}
+
 HWND ChildAt(HWND parent, POINT screen) {
     Window* p = Find(parent);
     if (!p || p->iconic) return parent;
@@ -35,7 +42,12 @@ HWND ChildAt(HWND parent, POINT screen) {
     if (!Contains(client, local)) return parent;
     for (HWND c : p->children) {
         const Window* cw = Find(c);
-        if (cw && (cw->style & WS_VISIBLE) && Contains(cw->rect, local)) return ChildAt(c, screen);
+        if (!cw || !(cw->style & WS_VISIBLE) || !Contains(cw->rect, local)) continue;
+        HWND hit = ChildAt(c, screen);
+        // Group boxes and static frames let clicks through to what lies
+        // beneath them: a later sibling, or the parent itself.
+        if (hit == c && LetsClicksThrough(c, screen)) continue;
+        return hit;
     }
     return parent;
 }
