@@ -185,8 +185,9 @@ TEST(SettingsCrashSafety, KilledWriterLeavesAWholeFileOfKnownValues) {
     ASSERT_EQ(ReadSettings(kIni), 1);
     EXPECT_EQ(SetsRead(), std::vector<int>(12, 1));
 
-    std::cout << "[ rounds   ] " << kRounds << " kills; " << mixedRounds << " left keys of both sets; "
-              << leftovers.size() << " temporary files left behind\n";
+    std::cout << "[ rounds   ] " << kRounds << " kills, one write taking about " << oneWrite.count()
+              << " us; " << mixedRounds << " left keys of both sets; " << leftovers.size()
+              << " temporary files left behind\n";
 }
 
 }  // namespace
