@@ -1,5 +1,7 @@
 #include "app/popup_timer.h"
 
+#include <cstdlib>
+
 #include "app/app_globals.h"
 #include "platform/kernel/format.h"
 #include "platform/user/dialog.h"
@@ -50,15 +52,11 @@ void PopupTimerTick(HWND window) {
 }
 
 int IntervalToButton(int minutes) {
+    int best = 0;
     for (int i = 0; i < kIntervalCount; ++i) {
         if (IntervalMinutes[i] == minutes) return kFirstIntervalButton + i;
-    }
-    int best = 0;
-    for (int i = 1; i < kIntervalCount; ++i) {
-        int distance =
-            IntervalMinutes[i] > minutes ? IntervalMinutes[i] - minutes : minutes - IntervalMinutes[i];
-        int bestDistance = IntervalMinutes[best] > minutes ? IntervalMinutes[best] - minutes
-                                                           : minutes - IntervalMinutes[best];
+        int distance = std::abs(IntervalMinutes[i] - minutes);
+        int bestDistance = std::abs(IntervalMinutes[best] - minutes);
         if (distance < bestDistance ||
             (distance == bestDistance && IntervalMinutes[i] < IntervalMinutes[best])) {
             best = i;
