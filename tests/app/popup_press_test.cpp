@@ -1,0 +1,252 @@
+// The right button held on the icon, through WinMain: the popup's size, place
+// and pixels while it is held, everything it made gone after the release,
+// the reading forms, and the entries that get a reading made or none at all.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "app/app_globals.h"
+#include "app/program_run.h"
+#include "app/screen_ink.h"
+#include "dictionary/entry_record.h"
+#include "kana/euc_text.h"
+#include "platform/gdi/gdi.h"
+#include "platform/user/user.h"
+#include "popup/popup.h"
+#include "settings/settings.h"
+#include "support/golden.h"
+
+namespace {
+
+using app_test::LiveCounts;
+using app_test::ProgramRun;
+
+// What one press on the icon showed.
+struct Look {
+    bool opened = false;
+    RECT rect{};
+    gdi::Surface client;
+    gdi::Surface window;
+    gdi::Surface screen;
+    EntryRecord entry{};
+};
+
+// Presses the right button on the icon at 500 ms, looks at 600 and releases
+// at 700.
+Look PressAndLook(ProgramRun& run) {
+    Look look;
+    run.At(500, [&] { run.PressIcon(); });
+    run.At(600, [&] {
+        HWND popup = ProgramRun::OpenPopupWindow();
+        look.opened = bool(popup);
+        look.entry = currentEntry;
+        if (!popup) return;
+        look.rect = ProgramRun::WindowRectOf(popup);
+        look.screen = run.Shot();
+        look.client = app_test::ClientPixels(look.screen, popup);
+        look.window = app_test::WindowPixels(look.screen, popup);
+    });
+    run.At(700, [&] { run.ReleaseIcon(); });
+    EXPECT_EQ(run.Run(800), 0);
+    return look;
+}
+
+// A band of the client area: rows top to bottom, from x = 16 to the inner
+// area's right edge.
+RECT Band(const Look& look, int top, int bottom) {
+    return RECT{16, top, look.client.width() - 16, bottom};
+}
+
+TEST(PopupPress, ShowsTheEntryWhileTheButtonIsHeldAndLeavesNothingBehind) {
+    ProgramRun run;
+    run.UseSampleLine(3);  // 先生 [せんせい] /(n) teacher/master/doctor/
+    LiveCounts before, held, after;
+    HWND popup{};
+    RECT rect{};
+    HBITMAP patterns[2]{};
+    gdi::Surface screen, client, afterScreen;
+    run.At(400, [&] { before = LiveCounts::Now(); });
+    run.At(500, [&] { run.PressIcon(); });
+    run.At(600, [&] {
+        popup = ProgramRun::OpenPopupWindow();
+        ASSERT_TRUE(popup);
+        held = LiveCounts::Now();
+        rect = ProgramRun::WindowRectOf(popup);
+        patterns[0] = backBitmap;
+        patterns[1] = innerBitmap;
+        screen = run.Shot();
+        client = app_test::ClientPixels(screen, popup);
+    });
+    run.At(700, [&] { run.ReleaseIcon(); });
+    run.At(800, [&] {
+        after = LiveCounts::Now();
+        afterScreen = run.Shot();
+    });
+    EXPECT_EQ(run.Run(900), 0);
+    ASSERT_TRUE(popup);
+
+    EXPECT_GOLDEN(screen, "app_popup_held");
+    // The default area, 0, is the top right corner; 48 + "(n) teacher" (11
+    // columns and 20) wide, 112 + 3 glosses of 20 high.
+    EXPECT_EQ(rect.left, 640 - 156);
+    EXPECT_EQ(rect.top, 0);
+    EXPECT_EQ(rect.right, 640);
+    EXPECT_EQ(rect.bottom, 172);
+    const gdi::Pixel headword = 0x000000;
+    const gdi::Pixel reading = gdi::ToPixel(PaletteColor(4));
+    const gdi::Pixel glosses = gdi::ToPixel(PaletteColor(8));
+    const RECT all{0, 0, client.width(), client.height()};
+    // Headword at (24, 27), reading at (24, 47), gloss i at (24, 75 + 20 i):
+    // each 16 rows high, ink starting at or after its column.
+    RECT h = app_test::InkBox(client, all, headword);
+    EXPECT_GE(h.left, 24);
+    EXPECT_GE(h.top, 27);
+    EXPECT_LE(h.bottom, 27 + 16);
+    EXPECT_EQ(h.right, 24 + 32);  // two glyphs of 16
+    RECT y = app_test::InkBox(client, all, reading);
+    EXPECT_GE(y.left, 24);
+    EXPECT_GE(y.top, 47);
+    EXPECT_LE(y.bottom, 47 + 16);
+    RECT g = app_test::InkBox(client, all, glosses);
+    EXPECT_GE(g.left, 24);
+    EXPECT_GE(g.top, 75);
+    EXPECT_LE(g.bottom, 75 + 40 + 16);
+    for (int i = 0; i < 3; ++i) {
+        RECT line =
+            app_test::InkBox(client, RECT{16, 75 + 20 * i, client.width() - 16, 75 + 20 * i + 16}, glosses);
+        EXPECT_NE(line.right, 0) << "gloss " << i + 1 << " is not at y = " << 75 + 20 * i;
+    }
+
+    // The release took the popup and everything it made.
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(held.windows, before.windows + 1);
+    EXPECT_EQ(held.gdiObjects, before.gdiObjects + 2) << "the two pattern bitmaps";
+    BITMAP info;
+    for (HBITMAP b : patterns)
+        EXPECT_EQ(GetObject(b, sizeof info, &info), 0) << "a pattern bitmap outlived the popup";
+    EXPECT_EQ(popupOpen, 0);
+    EXPECT_EQ(rightButtonHeld, 0);
+    EXPECT_EQ(afterScreen.at(640 - 20, 20), 0x008080u) << "the popup's pixels stayed on the screen";
+}
+
+struct PlacementCase {
+    const char* what;
+    std::string line;  // UTF-8
+    int area;
+    display::Size screen;
+    RECT expected;  // left, top, right, bottom
+};
+
+TEST(PopupPress, SizeAndPlace) {
+    const std::string teacher = "先生 [せんせい] /(n) teacher/master/doctor/\n";                 // 156 x 172
+    const std::string wide = std::string(Repeat("日", 59)) + " [にち] /(n) a long headword/\n";  // 992 x 132
+    const PlacementCase cases[] = {
+        {"4 kanji, 6 kana, no glosses",
+         "日本語学 [にほんごがく]\n",
+         5,
+         {640, 480},
+         {248, 184, 248 + 144, 184 + 112}},
+        {"three glosses, area 1", teacher, 1, {640, 480}, {0, 0, 156, 172}},
+        {"area 2", teacher, 2, {640, 480}, {242, 0, 242 + 156, 172}},
+        {"area 3", teacher, 3, {640, 480}, {484, 0, 640, 172}},
+        {"area 4", teacher, 4, {640, 480}, {0, 154, 156, 154 + 172}},
+        {"area 5, centred", teacher, 5, {640, 480}, {242, 154, 242 + 156, 154 + 172}},
+        {"area 6", teacher, 6, {640, 480}, {484, 154, 640, 154 + 172}},
+        {"area 7", teacher, 7, {640, 480}, {0, 308, 156, 480}},
+        {"area 8", teacher, 8, {640, 480}, {242, 308, 242 + 156, 480}},
+        {"area 9", teacher, 9, {640, 480}, {484, 308, 640, 480}},
+        {"area 0: top right", teacher, 0, {640, 480}, {484, 0, 640, 172}},
+        {"area 10: left, centred", teacher, 10, {640, 480}, {0, 154, 156, 154 + 172}},
+        {"area -1: centred, top", teacher, -1, {640, 480}, {242, 0, 242 + 156, 172}},
+        {"centred on an odd screen", teacher, 5, {641, 481}, {242, 154, 242 + 156, 154 + 172}},
+        {"ten glosses, area 9",
+         "取る [とる] /(v5r) to take/to pick up/to get/to hold/to steal/to remove/to have (a meal)/to "
+         "record/to catch/to occupy/\n",
+         9,
+         {640, 480},
+         {640 - 196, 480 - 312, 640, 480}},
+        {"wider than the screen, area 3", wide, 3, {640, 480}, {640 - 992, 0, 640, 132}},
+        // Signed division cuts toward zero: (641 - 992) / 2 is -175.
+        {"wider than the screen, centred", wide, 2, {641, 480}, {-175, 0, -175 + 992, 132}},
+    };
+    for (const PlacementCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramRun run(c.screen);
+        run.UseDictionary(Euc(c.line));
+        run.SetIni("PopupSetup", "Area", std::to_string(c.area).c_str());
+        Look look = PressAndLook(run);
+        ASSERT_TRUE(look.opened);
+        EXPECT_EQ(look.rect.left, c.expected.left);
+        EXPECT_EQ(look.rect.top, c.expected.top);
+        EXPECT_EQ(look.rect.right, c.expected.right);
+        EXPECT_EQ(look.rect.bottom, c.expected.bottom);
+    }
+}
+
+TEST(PopupPress, ReadingForms) {
+    // こんにちは [こんにちwは]: the particle mark w is a single byte, drawn in
+    // black in the kana forms.
+    const gdi::Pixel black = 0x000000;
+    const gdi::Pixel readingColour = gdi::ToPixel(PaletteColor(4));
+    Look looks[5];
+    for (int form = 0; form <= 4; ++form) {
+        SCOPED_TRACE(form);
+        ProgramRun run;
+        run.UseSampleLine(36);
+        if (form < 4) run.SetIni("GeneralSetup", "CharSet", ReadingFormNames[form]);
+        // No stored name gives 4: only the live settings can hold it.
+        if (form == 4) run.At(100, [] { Settings.CharSet = 4; });
+        looks[form] = PressAndLook(run);
+        ASSERT_TRUE(looks[form].opened);
+    }
+    const Look& kanji = looks[0];
+    const RECT reading = Band(kanji, 47, 47 + 16);
+    const RECT glossLine = Band(kanji, 75, 75 + 16);
+    for (int form = 0; form <= 2; ++form) {
+        EXPECT_NE(app_test::InkBox(looks[form].client, reading, black).right, 0) << form << ": no black w";
+        EXPECT_NE(app_test::InkBox(looks[form].client, reading, readingColour).right, 0) << form;
+    }
+    EXPECT_TRUE(support::Compare(looks[0].client, looks[1].client).count == 0) << "Kanji and Hiragana differ";
+    EXPECT_FALSE(support::Compare(looks[1].client, looks[2].client).count == 0) << "Katakana shows hiragana";
+    EXPECT_GOLDEN(looks[2].window, "app_popup_katakana");
+    // Romaji: written as text, all of it in the reading colour.
+    EXPECT_EQ(app_test::InkBox(looks[3].client, reading, black).right, 0);
+    EXPECT_NE(app_test::InkBox(looks[3].client, reading, readingColour).right, 0);
+    EXPECT_GOLDEN(looks[3].window, "app_popup_romaji");
+    // Form 4: no reading line, the glosses where they were.
+    EXPECT_FALSE(app_test::HasTextInk(looks[4].client, reading));
+    EXPECT_EQ(support::Compare(app_test::Crop(looks[1].client, glossLine),
+                               app_test::Crop(looks[4].client, glossLine))
+                  .count,
+              0);
+}
+
+TEST(PopupPress, MadeReadingsAndEntriesWithNothingToShow) {
+    const struct {
+        const char* line;     // UTF-8
+        const char* reading;  // UTF-8; nullptr: no popup
+    } cases[] = {
+        {"コーヒー /(n) coffee/\n", "こおひい"},  // each long-vowel mark becomes its vowel
+        {"はい /(int) yes/\n", "はい"},
+        {"日本 /(n) Japan/\n", nullptr},
+        {"日本 [] /(n) Japan/\n", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        ProgramRun run;
+        run.UseDictionary(Euc(c.line));
+        LiveCounts before, after;
+        run.At(400, [&] { before = LiveCounts::Now(); });
+        run.At(800, [&] { after = LiveCounts::Now(); });
+        Look look = PressAndLook(run);
+        EXPECT_EQ(look.opened, c.reading != nullptr);
+        if (c.reading) {
+            EXPECT_EQ(std::string(look.entry.reading), Euc(c.reading));
+        }
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(popupOpen, 0);
+    }
+}
+
+}  // namespace
