@@ -132,11 +132,26 @@ std::optional<Geometry> GeometryOf(unsigned long window) {
     return g;
 }
 
+std::vector<unsigned long> VisibleWindows() {
+    std::vector<unsigned long> windows;
+    // The empty pattern matches every window, named or not.
+    auto out = Run("xdotool search --onlyvisible --name '' 2>/dev/null");
+    if (!out) return windows;
+    std::istringstream lines(*out);
+    unsigned long id = 0;
+    while (lines >> id) windows.push_back(id);
+    return windows;
+}
+
 std::optional<unsigned> ScreenPixel(int x, int y) {
     auto out = Run("xwd -root -silent | convert xwd:- -format '%[hex:p{" + std::to_string(x) + "," +
                    std::to_string(y) + "}]' info:");
     if (!out || out->empty()) return std::nullopt;
     return static_cast<unsigned>(std::stoul(out->substr(0, 6), nullptr, 16));
+}
+
+bool Screenshot(const std::string& pngPath) {
+    return Run("xwd -root -silent | convert xwd:- png:'" + pngPath + "'").has_value();
 }
 
 }  // namespace sdltest

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace sdltest {
 
@@ -37,7 +38,11 @@ struct Geometry {
 // The one window whose title is exactly `title`, or 0 (none or several).
 unsigned long WindowNamed(const std::string& title);
 std::optional<Geometry> GeometryOf(unsigned long window);
+// Every mapped window that xdotool can search, in its order.
+std::vector<unsigned long> VisibleWindows();
 // The colour 0xRRGGBB of one screen pixel, from a screenshot of the root.
 std::optional<unsigned> ScreenPixel(int x, int y);
+// The whole screen as a PNG file; false when it could not be taken.
+bool Screenshot(const std::string& pngPath);
 
 }  // namespace sdltest
