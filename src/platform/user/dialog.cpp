@@ -263,7 +263,13 @@ int DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DialogProcedu
     }
     if ((s = FindDialog(dialog)) && s->ended) result = s->result;
     // The owner comes back before the dialog goes, so it gets the activation.
-    if (ownerWasEnabled && IsWindow(owner)) EnableWindow(owner, TRUE);
+    // EndDialog hid the dialog while the owner was still disabled, which left
+    // nothing active: hand the activation to the owner now that it can take it.
+    if (ownerWasEnabled && IsWindow(owner)) {
+        EnableWindow(owner, TRUE);
+        const HWND active = GetActiveWindow();
+        if (IsWindowVisible(owner) && (!active || active == dialog)) SetActiveWindow(owner);
+    }
     if (IsWindow(dialog)) DestroyWindow(dialog);
     return result;
 }
