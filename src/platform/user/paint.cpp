@@ -256,4 +256,7 @@ void UpdateWindow(HWND w) {
         m.message = WM_PAINT;
         DispatchMessage(&m);
     }
+    // What UpdateWindow painted is on the screen when it returns, as a
+    // program that paints now and looks (or is looked at) next expects.
+    PresentDirty();
 }
