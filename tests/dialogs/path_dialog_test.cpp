@@ -48,12 +48,16 @@ protected:
         GetDlgItemText(Front(), id, text, sizeof text);
         return text;
     }
-    // Double-clicks the list entry with this text, scrolled to the top row.
+    // Double-clicks the list entry with this text where the list shows it
+    // (a short list cannot scroll an entry to its top row).
     void DoubleClickEntry(const char* entry) {
         LRESULT at = SendMessage(List(), LB_FINDSTRING, static_cast<WPARAM>(-1), PointerToLParam(entry));
         ASSERT_GE(at, 0) << entry;
         SendMessage(List(), LB_SETTOPINDEX, static_cast<WPARAM>(at), 0);
-        DoubleClickAt(List(), 5, 4);
+        RECT row;
+        ASSERT_EQ(SendMessage(List(), LB_GETITEMRECT, static_cast<WPARAM>(at), PointerToLParam(&row)),
+                  LB_OKAY);
+        DoubleClickAt(List(), row.left + 5, (row.top + row.bottom) / 2);
     }
     int RunPaths() { return Run("FontPathDiag", PATHSPROC); }
 

@@ -103,6 +103,7 @@ inline constexpr UINT LB_GETCOUNT = WM_USER + 12;
 inline constexpr UINT LB_GETTOPINDEX = WM_USER + 15;
 inline constexpr UINT LB_FINDSTRING = WM_USER + 16;
 inline constexpr UINT LB_SETTOPINDEX = WM_USER + 24;
+inline constexpr UINT LB_GETITEMRECT = WM_USER + 25;  // lParam: RECT*, the item's row in client coordinates
 inline constexpr UINT LB_GETITEMDATA = WM_USER + 26;
 inline constexpr UINT LB_SETITEMDATA = WM_USER + 27;
 

@@ -44,7 +44,6 @@ DWORD Style(HWND w) {
     return static_cast<DWORD>(GetWindowLong(w, GWL_STYLE));
 }
 
-
 int ItemHeight(HWND w) {
     ControlDC dc(w);
     return std::max(1, paint::TextHeight(dc.dc()));
@@ -318,6 +317,14 @@ LRESULT ListBoxProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
         case LB_SETTOPINDEX:
             SetTop(w, s, index);
             return LB_OKAY;
+        case LB_GETITEMRECT: {
+            RECT* r = LParamToPointer<RECT>(lParam);
+            if (!r || index < 0 || index >= count) return LB_ERR;
+            const Layout l = LayoutOf(w);
+            const int y = l.items.top + (index - s.top) * l.rowHeight;
+            *r = RECT{l.items.left, y, l.items.right, y + l.rowHeight};
+            return LB_OKAY;
+        }
         case LB_FINDSTRING: {
             const char* prefix = LParamToPointer<const char>(lParam);
             if (!prefix || count == 0) return LB_ERR;
