@@ -117,6 +117,20 @@ void InvalidateTree(HWND w) {
     for (HWND c : win->children) InvalidateTree(c);
 }
 
+void ExposeBelow(HWND leaving, RECT screen) {
+    const std::vector<HWND> order = ZOrder();
+    auto it = std::find(order.begin(), order.end(), leaving);
+    if (it == order.end()) return;
+    for (++it; it != order.end(); ++it) {
+        Window* below = Find(*it);
+        if (!below || !(below->style & WS_VISIBLE)) continue;
+        if (Empty(Intersect(screen, below->nativeRect))) continue;
+        below->frameDirty = true;
+        const POINT client = ClientOnScreen(*it);
+        Invalidate(*it, Offset(screen, -client.x, -client.y), true);
+    }
+}
+
 HWND NextWindowToPaint() {
     const std::vector<HWND> order = ZOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it)

@@ -86,6 +86,7 @@ BOOL ShowWindow(HWND h, int command) {
             w->style &= ~WS_VISIBLE;
             if (top) {
                 SyncNative(*w);
+                ExposeBelow(h, w->nativeRect);
                 ActivateNext(h);
             } else if (Find(w->parent)) {
                 RECT r = w->rect;
@@ -161,6 +162,7 @@ void MoveWindow(HWND h, int x, int y, int width, int height, BOOL repaint) {
             w->nativeRect = w->rect;
         }
         SyncNative(*w);
+        if ((sized || moved) && (w->style & WS_VISIBLE)) ExposeBelow(h, old);
     } else if (Find(w->parent)) {
         InvalidateRect(w->parent, &old, TRUE);
         if (repaint) InvalidateTree(h);

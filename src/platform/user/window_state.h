@@ -104,6 +104,9 @@ display::Role RoleOf(const Window& w);
 
 // ---- painting (paint.cpp) ----
 void InvalidateTree(HWND w);  // the whole window and its children, frame included
+// What a top-level window no longer covers of the screen rectangle (it was
+// hidden or moved away) is invalidated, with erasing, in the windows below it.
+void ExposeBelow(HWND leaving, RECT screen);
 void EraseAndPaintFrame(HWND w);
 // The first window needing WM_PAINT, parents before children; 0 if none.
 HWND NextWindowToPaint();
