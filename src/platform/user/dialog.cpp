@@ -15,6 +15,7 @@
 #include "platform/user/dialog_internal.h"
 #include "platform/user/lparam_pointer.h"
 #include "platform/user/templates.h"
+#include "platform/user/window_state.h"
 
 namespace user::detail {
 namespace {
@@ -286,6 +287,12 @@ HWND GetDlgItem(HWND dialog, int id) {
     if (const DialogState* s = FindDialog(dialog)) {
         for (const DialogItem& item : s->items)
             if (item.id == id && IsWindow(item.hwnd)) return item.hwnd;
+        return HWND{};
+    }
+    // Any other window's children are found by their ids too.
+    if (const Window* w = Find(dialog)) {
+        for (HWND c : w->children)
+            if (const Window* cw = Find(c); cw && static_cast<std::int16_t>(cw->id) == id) return c;
     }
     return HWND{};
 }
