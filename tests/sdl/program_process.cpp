@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -14,6 +15,8 @@ namespace sdltest {
 
 ProgramProcess::ProgramProcess(const std::string& program, const std::vector<std::string>& args,
                                const std::string& folder, const std::string& logPath) {
+    // Named from here, not from the folder it runs in.
+    const std::string path = std::filesystem::absolute(program).string();
     pid_ = fork();
     if (pid_ != 0) return;
     const int null = open("/dev/null", O_RDONLY);
@@ -23,7 +26,7 @@ ProgramProcess::ProgramProcess(const std::string& program, const std::vector<std
     dup2(log, 1);
     dup2(log, 2);
     for (int fd = 3; fd < 256; ++fd) close(fd);
-    std::vector<std::string> words{program};
+    std::vector<std::string> words{path};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());

@@ -1,0 +1,376 @@
+// desktop_measure: figures for the real program on its own Xvfb, printed as
+// a table. Start-up: from the program's start to its icon's pixels on the
+// screen. Popup latency: from starting `xdotool mousedown 3` on the icon to
+// the popup window mapped and to its pixels on the screen, beside the time
+// xdotool itself takes to deliver a pointer move. Idle cost: CPU time and
+// wakeups over a span (60 s by default) of the program beside `xclock
+// -update 1`, both running at once; and both programs' peak resident memory.
+//
+// usage: desktop_measure PROGRAM GLYPH_FILE [--wm] [--seconds N] [--rounds N]
+// The X connection here only watches: it asks for map events on the root and
+// reads pixels, and never takes input from the programs under test.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "sdl/program_process.h"
+#include "sdl/x_session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+double MsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return -1;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+double Largest(const std::vector<double>& v) {
+    return v.empty() ? -1 : *std::max_element(v.begin(), v.end());
+}
+
+// ---- /proc figures of one process ----
+
+struct CpuUse {
+    double statMs = 0;     // utime + stime, in clock ticks' resolution
+    double preciseMs = 0;  // time on a CPU from schedstat, in nanoseconds
+    long switches = 0;     // voluntary and involuntary context switches: wakeups
+};
+
+CpuUse CpuOf(pid_t pid) {
+    CpuUse use;
+    const std::string dir = "/proc/" + std::to_string(pid);
+    const std::string stat = sdltest::FileText(dir + "/stat");
+    // The fields after the command name, which is in parentheses.
+    const auto close = stat.rfind(')');
+    if (close != std::string::npos) {
+        std::vector<std::string> fields;
+        std::string field;
+        for (char c : stat.substr(close + 2)) {
+            if (c == ' ') {
+                fields.push_back(field);
+                field.clear();
+            } else {
+                field += c;
+            }
+        }
+        // utime and stime are fields 14 and 15 of the whole line.
+        if (fields.size() > 13)
+            use.statMs = (std::atof(fields[11].c_str()) + std::atof(fields[12].c_str())) * 1000.0 /
+                         static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
+    use.preciseMs = std::atof(sdltest::FileText(dir + "/schedstat").c_str()) / 1e6;
+    std::ifstream status(dir + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("voluntary_ctxt_switches:", 0) == 0 ||
+            line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+            use.switches += std::atol(line.c_str() + line.find(':') + 1);
+    return use;
+}
+
+// A memory figure of /proc/PID/status ("VmHWM:", "VmRSS:") in kB.
+long MemoryKb(pid_t pid, const char* key) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(key, 0) == 0) return std::atol(line.c_str() + std::strlen(key));
+    return -1;
+}
+
+// ---- watching the X server ----
+
+// Windows come and go while they are looked at; a query on one that is gone
+// fails and is simply not a match.
+int IgnoreXError(Display*, XErrorEvent*) {
+    return 0;
+}
+
+class Watcher {
+public:
+    Watcher() : x_(XOpenDisplay(nullptr)) {
+        if (!x_) return;
+        XSetErrorHandler(IgnoreXError);
+        root_ = DefaultRootWindow(x_);
+        XSelectInput(x_, root_, SubstructureNotifyMask | PointerMotionMask);
+        XSync(x_, False);
+    }
+    ~Watcher() {
+        if (x_) XCloseDisplay(x_);
+    }
+    bool ok() const { return x_ != nullptr; }
+
+    void Drain() {
+        while (XPending(x_)) {
+            XEvent e;
+            XNextEvent(x_, &e);
+        }
+    }
+    // Waits for a window titled `title` to come on screen: mapped, or (a
+    // popup kept mapped off screen between uses) moved onto it; the window
+    // itself or the frame a window manager put round it.
+    bool WaitMapped(const char* title, int timeoutMs) {
+        return WaitFor(timeoutMs, [&](const XEvent& e) {
+            if (e.type == MapNotify) return Named(e.xmap.window, title);
+            if (e.type == ConfigureNotify && e.xconfigure.x >= 0 && e.xconfigure.y >= 0 &&
+                e.xconfigure.x < DisplayWidth(x_, 0) && e.xconfigure.y < DisplayHeight(x_, 0))
+                return Named(e.xconfigure.window, title);
+            return false;
+        });
+    }
+    bool WaitGone(int timeoutMs) {
+        return WaitFor(timeoutMs, [](const XEvent& e) {
+            return e.type == UnmapNotify || e.type == DestroyNotify ||
+                   (e.type == ConfigureNotify && (e.xconfigure.x < 0 || e.xconfigure.y < 0));
+        });
+    }
+    bool WaitPointerMotion(int timeoutMs) {
+        return WaitFor(timeoutMs, [](const XEvent& e) { return e.type == MotionNotify; });
+    }
+    // Waits until the screen pixel at (x, y) is no longer `was`.
+    bool WaitPixelChange(int x, int y, unsigned long was, int timeoutMs) {
+        const auto until = Clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (Clock::now() < until) {
+            if (Pixel(x, y) != was) return true;
+        }
+        return false;
+    }
+    unsigned long Pixel(int x, int y) {
+        XImage* image = XGetImage(x_, root_, x, y, 1, 1, AllPlanes, ZPixmap);
+        if (!image) return 0;
+        const unsigned long p = XGetPixel(image, 0, 0) & 0xFFFFFF;
+        XDestroyImage(image);
+        return p;
+    }
+
+private:
+    template <typename Match>
+    bool WaitFor(int timeoutMs, Match match) {
+        const auto until = Clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (Clock::now() < until) {
+            while (XPending(x_)) {
+                XEvent e;
+                XNextEvent(x_, &e);
+                if (match(e)) return true;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        }
+        return false;
+    }
+    bool Named(Window w, const char* title, int depth = 0) {
+        // SDL writes titles as UTF-8 text, which XFetchName does not return.
+        XTextProperty name{};
+        bool same = false;
+        if (XGetWMName(x_, w, &name) && name.value) {
+            same = name.nitems == std::strlen(title) && std::memcmp(name.value, title, name.nitems) == 0;
+            XFree(name.value);
+        }
+        if (same || depth > 1) return same;
+        Window root, parent, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(x_, w, &root, &parent, &children, &count)) return false;
+        for (unsigned i = 0; i < count && !same; ++i) same = Named(children[i], title, depth + 1);
+        if (children) XFree(children);
+        return same;
+    }
+
+    Display* x_ = nullptr;
+    Window root_ = 0;
+};
+
+struct Options {
+    std::string program;
+    std::string glyphs;
+    bool windowManager = false;
+    int seconds = 60;
+    int rounds = 20;
+};
+
+// A working folder with a one-line dictionary and the glyph file, and a
+// Windows directory of its own; short, for the program's 128-byte paths.
+std::string MakeFolder(const Options& o) {
+    char folder[] = "/tmp/sunaro-measure-XXXXXX";
+    if (!mkdtemp(folder)) return {};
+    fs::create_directories(std::string(folder) + "/windir");
+    std::ofstream(std::string(folder) + "/sunaro.snr", std::ios::binary)
+        << "\xC6\xFC\xCB\xDC [\xA4\xCB\xA4\xDB\xA4\xF3] /(n) Japan/the land of the rising sun/\n";
+    fs::copy_file(o.glyphs, std::string(folder) + "/lujis16.fnt");
+    setenv("SUNARO_WINDIR", (std::string(folder) + "/windir").c_str(), 1);
+    return folder;
+}
+
+bool Xdotool(const std::string& args) {
+    return sdltest::Run("xdotool " + args + " 2>/dev/null").has_value();
+}
+
+void Row(const char* what, const std::string& value, const char* goal) {
+    std::printf("| %-44s | %-26s | %-18s |\n", what, value.c_str(), goal);
+}
+std::string Fixed(double v, const char* unit) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f %s", v, unit);
+    return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--wm") {
+            o.windowManager = true;
+        } else if (a == "--seconds" && i + 1 < argc) {
+            o.seconds = std::max(1, std::atoi(argv[++i]));
+        } else if (a == "--rounds" && i + 1 < argc) {
+            o.rounds = std::max(1, std::atoi(argv[++i]));
+        } else if (o.program.empty()) {
+            o.program = a;
+        } else if (o.glyphs.empty()) {
+            o.glyphs = a;
+        } else {
+            o.program.clear();
+            break;
+        }
+    }
+    if (o.program.empty() || o.glyphs.empty()) {
+        std::fprintf(stderr, "usage: desktop_measure PROGRAM GLYPH_FILE [--wm] [--seconds N] [--rounds N]\n");
+        return 2;
+    }
+    std::string why;
+    auto session = sdltest::XSession::Start(o.windowManager, &why);
+    if (!session) {
+        std::fprintf(stderr, "desktop_measure: %s\n", why.c_str());
+        return 1;
+    }
+    const std::string folder = MakeFolder(o);
+    Watcher watch;
+    if (folder.empty() || !watch.ok()) {
+        std::fprintf(stderr, "desktop_measure: no scratch folder or no X connection\n");
+        return 1;
+    }
+    const std::string log = folder + "/program.log";
+
+    // Start-up, each round a fresh process; the icon's centre turns from the
+    // bare root to the icon's picture.
+    std::vector<double> startMapped, startShown;
+    sdltest::Geometry icon;
+    for (int round = 0; round < 5; ++round) {
+        watch.Drain();
+        const auto start = Clock::now();
+        sdltest::ProgramProcess p(o.program, {}, folder, log);
+        if (!watch.WaitMapped("Sunaro", 10000)) {
+            std::fprintf(stderr, "desktop_measure: the icon did not appear; see %s\n", log.c_str());
+            return 1;
+        }
+        startMapped.push_back(MsSince(start));
+        if (round == 0) {
+            auto g = sdltest::GeometryOf(sdltest::WindowNamed("Sunaro"));
+            if (g) icon = *g;
+        }
+        const unsigned long bare = 0;  // Xvfb's root is black
+        if (watch.WaitPixelChange(icon.x + icon.width / 2, icon.y + icon.height / 4, bare, 5000))
+            startShown.push_back(MsSince(start));
+        p.Signal(SIGTERM);
+        p.WaitExit(5000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+
+    // The long run: popups, then idle beside xclock.
+    sdltest::ProgramProcess program(o.program, {}, folder, log);
+    if (!watch.WaitMapped("Sunaro", 10000)) return 1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const std::string iconCentre =
+        std::to_string(icon.x + icon.width / 2) + " " + std::to_string(icon.y + icon.height / 2);
+    std::vector<double> xdotoolMove, pressMapped, pressShown;
+    for (int round = 0; round < o.rounds; ++round) {
+        // What xdotool alone costs: a move over the bare root to its event.
+        Xdotool("mousemove 500 400");
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        watch.Drain();
+        auto start = Clock::now();
+        Xdotool("mousemove 501 400");
+        if (watch.WaitPointerMotion(2000)) xdotoolMove.push_back(MsSince(start));
+
+        Xdotool("mousemove " + iconCentre);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        watch.Drain();
+        start = Clock::now();
+        std::thread press([] { Xdotool("mousedown 3"); });
+        const bool mapped = watch.WaitMapped("Sunaro = Mivel", 5000);
+        const double mappedMs = MsSince(start);
+        // The popup stands in the top right corner; its frame is not black.
+        const bool shown = mapped && watch.WaitPixelChange(1023 - 4, 4, 0, 2000);
+        const double shownMs = MsSince(start);
+        press.join();
+        if (mapped) pressMapped.push_back(mappedMs);
+        if (shown) pressShown.push_back(shownMs);
+        Xdotool("mouseup 3");
+        watch.WaitGone(2000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    Xdotool("mousemove 500 400");
+
+    sdltest::ProgramProcess xclock("/usr/bin/xclock", {"-update", "1"}, folder, folder + "/xclock.log");
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const CpuUse ourBefore = CpuOf(program.pid()), clockBefore = CpuOf(xclock.pid());
+    std::this_thread::sleep_for(std::chrono::seconds(o.seconds));
+    const CpuUse ourAfter = CpuOf(program.pid()), clockAfter = CpuOf(xclock.pid());
+    const double perMinute = 60.0 / o.seconds;
+
+    std::printf("desktop figures: Xvfb 1024x768x24, %s, %d popup rounds, idle span %d s\n\n",
+                o.windowManager ? "openbox" : "no window manager", o.rounds, o.seconds);
+    Row("figure", "measured", "goal");
+    std::printf("|%s|%s|%s|\n", std::string(46, '-').c_str(), std::string(28, '-').c_str(),
+                std::string(20, '-').c_str());
+    Row("start-up to icon mapped (median of 5)", Fixed(Median(startMapped), "ms"), "");
+    Row("start-up to icon on screen (median of 5)", Fixed(Median(startShown), "ms"), "");
+    Row("xdotool alone: run to its pointer event", Fixed(Median(xdotoolMove), "ms"), "");
+    Row("xdotool press to popup mapped (median)", Fixed(Median(pressMapped), "ms"), "");
+    Row("xdotool press to popup mapped (largest)", Fixed(Largest(pressMapped), "ms"), "");
+    Row("xdotool press to popup pixels (median)", Fixed(Median(pressShown), "ms"), "");
+    Row("  less xdotool's own time (median)", Fixed(Median(pressShown) - Median(xdotoolMove), "ms"),
+        "<= 1 ms in-process");
+    const double ourCpu = (ourAfter.statMs - ourBefore.statMs) * perMinute;
+    const double clockCpu = (clockAfter.statMs - clockBefore.statMs) * perMinute;
+    Row("idle CPU per minute, sunaro (utime+stime)", Fixed(ourCpu, "ms"), "<= xclock's");
+    Row("idle CPU per minute, xclock -update 1", Fixed(clockCpu, "ms"), "");
+    Row("idle CPU per minute, sunaro (schedstat)",
+        Fixed((ourAfter.preciseMs - ourBefore.preciseMs) * perMinute, "ms"), "<= xclock's");
+    Row("idle CPU per minute, xclock (schedstat)",
+        Fixed((clockAfter.preciseMs - clockBefore.preciseMs) * perMinute, "ms"), "");
+    Row("idle wakeups per minute, sunaro",
+        std::to_string(static_cast<long>((ourAfter.switches - ourBefore.switches) * perMinute)), "");
+    Row("idle wakeups per minute, xclock",
+        std::to_string(static_cast<long>((clockAfter.switches - clockBefore.switches) * perMinute)), "");
+    Row("peak resident memory, sunaro (VmHWM)", Fixed(MemoryKb(program.pid(), "VmHWM:") / 1024.0, "MB"),
+        "<= 12 MB");
+    Row("peak resident memory, xclock (VmHWM)", Fixed(MemoryKb(xclock.pid(), "VmHWM:") / 1024.0, "MB"), "");
+    Row("resident memory at the end, sunaro (VmRSS)", Fixed(MemoryKb(program.pid(), "VmRSS:") / 1024.0, "MB"),
+        "");
+    Row("resident memory at the end, xclock (VmRSS)", Fixed(MemoryKb(xclock.pid(), "VmRSS:") / 1024.0, "MB"),
+        "");
+
+    program.Signal(SIGTERM);
+    program.WaitExit(5000);
+    fs::remove_all(folder);
+    return 0;
+}
