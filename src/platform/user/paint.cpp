@@ -216,6 +216,10 @@ HDC BeginPaint(HWND w, PAINTSTRUCT* ps) {
     win->update = RECT{};
     win->updateErase = false;
     win->painting = true;
+    // The parent paints over its children's frames too (they were drawn
+    // before it): they are drawn again before the children paint.
+    for (HWND c : win->children)
+        if (Window* cw = Find(c); cw && !Empty(Intersect(update, cw->rect))) cw->frameDirty = true;
     Window* top = Find(TopLevelOf(w));
     const POINT origin = ScreenToSurface(*top, ClientOnScreen(w));
     const RECT clip = Intersect(VisibleClientOnSurface(w), Offset(update, origin.x, origin.y));
