@@ -1,19 +1,18 @@
 #include "dialogs/dialog_driver.h"
 
 #include <cstdio>
-#include <filesystem>
 
 #include "app/app_globals.h"
 #include "dialogs/area_picker.h"
 #include "dialogs/color_dialog.h"
 #include "dialogs/path_dialogs.h"
-#include "platform/gdi/png_file.h"
 #include "platform/kernel/profile.h"
 #include "platform/user/dialog.h"
 #include "platform/user/help.h"
 #include "platform/user/user_driver.h"
 #include "resources/program_resources.h"
 #include "settings/settings.h"
+#include "support/golden.h"
 
 namespace dialogs_test {
 
@@ -150,33 +149,7 @@ std::string DialogDriver::IniValue(const char* section, const char* key) {
 }
 
 void ExpectGolden(const gdi::Surface& actual, const std::string& name) {
-    const std::string golden = std::string(SUNARO_TEST_DATA) + "/golden/" + name + ".png";
-    const std::string out = std::filesystem::current_path().string() + "/" + name;
-    gdi::Surface expected;
-    if (!gdi::ReadPng(golden, expected)) {
-        gdi::WritePng(actual, out + ".actual.png");
-        ADD_FAILURE() << "no golden " << golden << "; the actual image is " << out << ".actual.png";
-        return;
-    }
-    int differing = 0;
-    int firstX = -1, firstY = -1;
-    gdi::Surface diff(actual.width(), actual.height(), 0xFFFFFF);
-    if (expected.width() == actual.width() && expected.height() == actual.height()) {
-        for (int y = 0; y < actual.height(); ++y) {
-            for (int x = 0; x < actual.width(); ++x) {
-                if (actual.at(x, y) == expected.at(x, y)) continue;
-                if (differing++ == 0) firstX = x, firstY = y;
-                diff.set(x, y, 0xFF0000);
-            }
-        }
-        if (differing == 0) return;
-    }
-    gdi::WritePng(actual, out + ".actual.png");
-    gdi::WritePng(diff, out + ".diff.png");
-    ADD_FAILURE() << name << ": " << actual.width() << "x" << actual.height() << " against "
-                  << expected.width() << "x" << expected.height() << ", " << differing
-                  << " pixels differ, the first at " << firstX << "," << firstY << "; see " << out
-                  << ".actual.png";
+    EXPECT_TRUE(support::MatchesGolden(actual, name));
 }
 
 }  // namespace dialogs_test

@@ -64,7 +64,8 @@ private:
 };
 
 // Compares with tests/golden/NAME.png; on a mismatch (or a missing golden)
-// writes NAME.actual.png and NAME.diff.png into the build folder.
+// writes NAME.actual.png and NAME.diff.png into the build's golden-output
+// folder, and SUNARO_UPDATE_GOLDEN=1 writes the expected file instead.
 void ExpectGolden(const gdi::Surface& actual, const std::string& name);
 
 }  // namespace dialogs_test
