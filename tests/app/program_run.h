@@ -36,6 +36,11 @@ struct LiveCounts {
 };
 std::ostream& operator<<(std::ostream& out, const LiveCounts& c);
 
+// A quit time for scripts that end the program themselves: far off, yet
+// close enough that the script still sees it as ahead (clock times compare
+// as signed 32-bit differences).
+inline constexpr DWORD kFarFuture = 0x40000000u;
+
 class ProgramRun {
 public:
     explicit ProgramRun(display::Size screen = display::Size{640, 480});
@@ -75,6 +80,7 @@ public:
     // The point of a window's client area on the screen.
     static POINT ClientPoint(HWND window, int x, int y);
     gdi::Surface Shot() const { return display_->screenshot(); }
+    kernel::ManualClock& clock() { return clock_; }
 
     const std::string& workFolder() const { return work_; }
     const std::string& windowsFolder() const { return windir_; }

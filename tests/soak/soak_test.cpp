@@ -156,8 +156,7 @@ TEST(Soak, PopupsOpenedAndClosedLeaveNothingBehind) {
     };
     Chain chain(run, step);
     chain.Start(1000);
-    const DWORD far = 0xF0000000u;
-    EXPECT_EQ(run.Run(far), 0);
+    EXPECT_EQ(run.Run(app_test::kFarFuture), 0);
     Report("popup soak", rounds, f);
     EXPECT_EQ(f.opened, warmUp + rounds);
     EXPECT_EQ(f.end, f.warm);
@@ -245,7 +244,7 @@ TEST(Soak, ConfigurationDialogsRunOverAndOver) {
     };
     Chain chain(run, step);
     chain.Start(1000);
-    EXPECT_EQ(run.Run(0xF0000000u), 0);
+    EXPECT_EQ(run.Run(app_test::kFarFuture), 0);
     Report("dialog soak", rounds, f);
     EXPECT_EQ(f.opened, 3 * (warmUp + rounds));
     EXPECT_EQ(f.end, f.warm);
