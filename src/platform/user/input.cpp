@@ -7,6 +7,7 @@
 // that is disabled, or lies in a disabled window, gets no input; a click on
 // it raises the modal window that disabled it.
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 
 #include "platform/kernel/clock.h"
@@ -232,5 +233,7 @@ bool KeyDownNow(unsigned vk) {
 }  // namespace user::detail
 
 int GetKeyState(int vk) {
-    return user::detail::KeyDownNow(static_cast<unsigned>(vk)) ? static_cast<int>(0xFF80) : 0;
+    // A 16-bit result with the high bit set: negative for a key that is down,
+    // so both "< 0" and "& 0x8000" tell it.
+    return user::detail::KeyDownNow(static_cast<unsigned>(vk)) ? static_cast<std::int16_t>(0xFF80) : 0;
 }

@@ -369,7 +369,7 @@ void ReleaseCapture();
 HWND GetCapture();
 HWND SetFocus(HWND window);
 HWND GetFocus();
-// Whether a key is down: the high bit of the result.
+// Whether a key is down: the high bit of the 16-bit result (negative).
 int GetKeyState(int virtualKey);
 
 // ---- painting ----
