@@ -63,6 +63,13 @@ void Report(const char* what, long rounds, const Figures& f) {
 // The resident memory may move by a few pages (the allocator's own
 // bookkeeping); growth per round would show as far more.
 constexpr long kResidentSlackKb = 256;
+// AddressSanitizer keeps freed memory in quarantine, so the resident memory
+// grows there by design; LeakSanitizer looks after leaks in that build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kResidentMemoryCounts = false;
+#else
+constexpr bool kResidentMemoryCounts = true;
+#endif
 
 // One step after another on the manual clock: each step says how long to
 // wait before the next; a step that returns 0 ends the chain.
@@ -160,7 +167,9 @@ TEST(Soak, PopupsOpenedAndClosedLeaveNothingBehind) {
     Report("popup soak", rounds, f);
     EXPECT_EQ(f.opened, warmUp + rounds);
     EXPECT_EQ(f.end, f.warm);
-    EXPECT_LE(f.endKb - f.warmKb, kResidentSlackKb);
+    if (kResidentMemoryCounts) {
+        EXPECT_LE(f.endKb - f.warmKb, kResidentSlackKb);
+    }
 }
 
 TEST(Soak, ConfigurationDialogsRunOverAndOver) {
@@ -248,7 +257,9 @@ TEST(Soak, ConfigurationDialogsRunOverAndOver) {
     Report("dialog soak", rounds, f);
     EXPECT_EQ(f.opened, 3 * (warmUp + rounds));
     EXPECT_EQ(f.end, f.warm);
-    EXPECT_LE(f.endKb - f.warmKb, kResidentSlackKb);
+    if (kResidentMemoryCounts) {
+        EXPECT_LE(f.endKb - f.warmKb, kResidentSlackKb);
+    }
 }
 
 }  // namespace
