@@ -1,7 +1,9 @@
-// A test dialog with every control kind, run modally by DialogBox and driven
-// step by step from a timer while its nested loop runs: clicks and keys are
-// posted to the controls as input messages, and the dialog procedure records
-// the notifications the program relies on.
+// A test dialog with every control kind, run modally by DialogBox on the
+// headless screen and driven step by step from a timer while its nested loop
+// runs. Steps click, drag and type at screen coordinates, so input goes
+// through hit-testing, capture, focus and the dialog manager's keys as a
+// user's would; the dialog procedure records the notifications the program
+// relies on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,12 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/headless/headless_display.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/gdi_objects.h"
 #include "platform/kernel/clock.h"
 #include "platform/kernel/resource.h"
 #include "platform/user/dialog.h"
 #include "platform/user/templates.h"
 #include "platform/user/user.h"
 #include "platform/user/user_driver.h"
+#include "support/golden.h"
 
 namespace {
 
@@ -51,6 +57,7 @@ std::vector<Event> events;
 std::vector<std::function<void(HWND)>> steps;
 std::size_t nextStep = 0;
 HWND theDialog;
+display::HeadlessDisplay* screen = nullptr;
 
 BOOL TestProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
@@ -65,10 +72,12 @@ BOOL TestProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
             CheckRadioButton(dialog, 111, 112, 111);
             return TRUE;
         case WM_COMMAND:
-            events.push_back({message, wParam, HIWORD(lParam), 0});
+            events.push_back({message, static_cast<int>(wParam), HIWORD(lParam), 0});
             return TRUE;
         case WM_DRAWITEM: {
             const auto* d = LParamToPointer<const DRAWITEMSTRUCT>(lParam);
+            FillRect(d->hDC, &d->rcItem, HBRUSH(GetStockObject(GRAY_BRUSH)));
+            FrameRect(d->hDC, &d->rcItem, HBRUSH(GetStockObject(BLACK_BRUSH)));
             events.push_back({message, static_cast<int>(d->CtlID), static_cast<int>(d->itemAction),
                               static_cast<int>(d->itemState)});
             return TRUE;
@@ -86,31 +95,53 @@ void RunStep(HWND, UINT, UINT, DWORD) {
     if (nextStep < steps.size()) steps[nextStep++](theDialog);
 }
 
-// Centre of a control in its own client coordinates.
-LPARAM Centre(HWND control) {
+// ---- input at screen coordinates ----
+POINT OnScreen(HWND w, int x, int y) {
+    POINT p{x, y};
+    ClientToScreen(w, &p);
+    return p;
+}
+POINT CentreOf(HWND control) {
     RECT r;
     GetClientRect(control, &r);
-    return MAKELPARAM(static_cast<WORD>(r.right / 2), static_cast<WORD>(r.bottom / 2));
+    return OnScreen(control, r.right / 2, r.bottom / 2);
+}
+void ClickAt(HWND w, int x, int y) {
+    const POINT p = OnScreen(w, x, y);
+    screen->click(p.x, p.y);
 }
 void Click(HWND dialog, int id) {
-    HWND w = GetDlgItem(dialog, id);
-    PostMessage(w, WM_LBUTTONDOWN, MK_LBUTTON, Centre(w));
-    PostMessage(w, WM_LBUTTONUP, 0, Centre(w));
+    const POINT p = CentreOf(GetDlgItem(dialog, id));
+    screen->click(p.x, p.y);
 }
-void Key(HWND target, UINT vk) {
-    PostMessage(target, WM_KEYDOWN, vk, 0);
-    PostMessage(target, WM_KEYUP, vk, 0);
+void Key(unsigned vk, unsigned modifiers = 0) {
+    screen->key(vk, 0, modifiers);
 }
+void Type(const std::string& text) {
+    for (char c : text) {
+        const unsigned char ch = static_cast<unsigned char>(c);
+        const unsigned vk = (ch >= 'a' && ch <= 'z') ? ch - 'a' + 'A' : ch;
+        screen->key(vk, ch, (ch >= 'A' && ch <= 'Z') ? display::kShift : 0);
+    }
+}
+
 bool Saw(UINT message, int id, int code) {
     for (const Event& e : events)
         if (e.message == message && e.id == id && e.code == code) return true;
     return false;
+}
+int Count(int id, int code) {
+    return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const Event& e) {
+        return e.message == WM_COMMAND && e.id == id && e.code == code;
+    }));
 }
 
 class DialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         user::ResetWindowLayer();
+        user::SetDisplay(&display);
+        screen = &display;
         kernel::ClearResources();
         kernel::RegisterResources(kResources);
         events.clear();
@@ -127,21 +158,28 @@ protected:
     }
     void TearDown() override {
         user::ResetWindowLayer();
+        user::SetDisplay(nullptr);
+        screen = nullptr;
         kernel::ClearResources();
     }
     int Run() {
         steps.push_back([](HWND d) { EndDialog(d, 99); });  // never hangs on a failed step
         return DialogBox(HINSTANCE{}, "testdlg", owner, TestProc);
     }
-    kernel::ManualClock clock;
+    kernel::ManualClock clock{10000};
     kernel::ScopedClock useClock{clock};
+    display::HeadlessDisplay display{display::Size{640, 480}, &clock};
     HWND owner;
 };
 
-TEST_F(DialogTest, ModalRunDisablesTheOwnerAndReturnsTheResult) {
+TEST_F(DialogTest, ModalRunDisablesTheOwnerAndLeavesNothingBehind) {
+    const std::size_t windows = user::LiveWindowCount();
+    const int objects = gdi::LiveObjectCount();
+    const int dcs = gdi::LiveDCCount();
     bool ownerDisabled = false;
     steps.push_back([&](HWND d) {
         ownerDisabled = !IsWindowEnabled(owner);
+        EXPECT_EQ(GetActiveWindow(), d);
         EXPECT_EQ(GetFocus(), GetDlgItem(d, 101));  // the first tab stop
         EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, 122)));
         EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, 123)));
@@ -150,13 +188,20 @@ TEST_F(DialogTest, ModalRunDisablesTheOwnerAndReturnsTheResult) {
         char text[16];
         SendDlgItemMessage(d, 102, LB_GETTEXT, 0, PointerToLParam(text));
         EXPECT_STREQ(text, "Apple");  // sorted ignoring case
+        // The owner takes no input while the dialog runs.
+        ClickAt(owner, 5, 5);
+    });
+    steps.push_back([&](HWND d) {
+        EXPECT_EQ(GetActiveWindow(), d);
         EndDialog(d, 7);
     });
-    const std::size_t before = user::LiveWindowCount();
     EXPECT_EQ(Run(), 7);
     EXPECT_TRUE(ownerDisabled);
     EXPECT_TRUE(IsWindowEnabled(owner));
-    EXPECT_EQ(user::LiveWindowCount(), before);  // the dialog and its controls are gone
+    EXPECT_EQ(GetActiveWindow(), owner);
+    EXPECT_EQ(user::LiveWindowCount(), windows);  // the dialog and its controls are gone
+    EXPECT_EQ(gdi::LiveObjectCount(), objects);
+    EXPECT_EQ(gdi::LiveDCCount(), dcs);
 }
 
 TEST_F(DialogTest, UnknownTemplateFails) {
@@ -165,39 +210,47 @@ TEST_F(DialogTest, UnknownTemplateFails) {
 }
 
 TEST_F(DialogTest, KeyboardTabsGroupsEnterEscapeAndMnemonics) {
-    steps.push_back([](HWND) { Key(GetFocus(), VK_TAB); });
+    steps.push_back([](HWND) { Key(VK_TAB); });
     steps.push_back([](HWND d) {
         EXPECT_EQ(GetFocus(), GetDlgItem(d, 102));
-        EXPECT_EQ(GetNextDlgTabItem(d, GetDlgItem(d, 102), TRUE), GetDlgItem(d, 101));
-        SetFocus(GetDlgItem(d, 111));
-        Key(GetFocus(), VK_DOWN);  // within the radio group
+        Key(VK_TAB, display::kShift);
+    });
+    steps.push_back([](HWND d) {
+        EXPECT_EQ(GetFocus(), GetDlgItem(d, 101));
+        // Tab from the edit box: list, combo, then the radio group's checked button.
+        Key(VK_TAB);
+        Key(VK_TAB);
+        Key(VK_TAB);
+    });
+    steps.push_back([](HWND d) {
+        EXPECT_EQ(GetFocus(), GetDlgItem(d, 111));
+        Key(VK_DOWN);  // within the radio group
     });
     steps.push_back([](HWND d) {
         EXPECT_EQ(GetFocus(), GetDlgItem(d, 112));
         EXPECT_TRUE(Saw(WM_COMMAND, 112, BN_CLICKED));
-        Key(GetFocus(), VK_RETURN);  // not a push button: the default one
+        Key(VK_RETURN);  // not a push button: the default one
     });
     steps.push_back([](HWND) {
         EXPECT_TRUE(Saw(WM_COMMAND, IDOK, BN_CLICKED));
-        Key(GetFocus(), VK_ESCAPE);
+        Key(VK_ESCAPE);
     });
     steps.push_back([](HWND) {
         EXPECT_TRUE(Saw(WM_COMMAND, IDCANCEL, BN_CLICKED));
         events.clear();
-        PostMessage(GetFocus(), WM_SYSKEYDOWN, 'E', 0);  // Alt+E: "S&econd"
-        PostMessage(GetFocus(), WM_SYSKEYDOWN, 'N', 0);  // Alt+N: "&Name:" moves on to the edit box
-        PostMessage(GetFocus(), WM_SYSKEYDOWN, 'V', 0);  // no such mnemonic
+        Key('E', display::kAlt);  // "S&econd"
+        Key('N', display::kAlt);  // "&Name:" moves on to the edit box
+        Key('V', display::kAlt);  // no such mnemonic
+        Key('R', display::kAlt);  // "&Never" is disabled
     });
     steps.push_back([](HWND d) {
         EXPECT_TRUE(Saw(WM_COMMAND, 112, BN_CLICKED));
         EXPECT_EQ(GetFocus(), GetDlgItem(d, 101));
-        EXPECT_FALSE(Saw(WM_COMMAND, 123, BN_CLICKED));  // "&Never" is disabled
-        PostMessage(d, WM_CLOSE, 0, 0);                  // the system menu's Close
+        EXPECT_FALSE(Saw(WM_COMMAND, 123, BN_CLICKED));
+        PostMessage(d, WM_CLOSE, 0, 0);  // the system menu's Close
     });
     steps.push_back([](HWND d) {
-        EXPECT_EQ(std::count_if(events.begin(), events.end(),
-                                [](const Event& e) { return e.message == WM_COMMAND && e.id == IDCANCEL; }),
-                  1);
+        EXPECT_EQ(Count(IDCANCEL, BN_CLICKED), 1);
         EndDialog(d, 1);
     });
     EXPECT_EQ(Run(), 1);
@@ -207,23 +260,23 @@ TEST_F(DialogTest, MouseOnButtonsListComboOwnerDrawAndFrames) {
     steps.push_back([](HWND d) {
         Click(d, 2);
         // Pressed, dragged off and released outside: no click.
-        HWND ok = GetDlgItem(d, 1);
-        PostMessage(ok, WM_LBUTTONDOWN, MK_LBUTTON, Centre(ok));
-        PostMessage(ok, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(500, 500));
-        PostMessage(ok, WM_LBUTTONUP, 0, MAKELPARAM(500, 500));
+        const POINT ok = CentreOf(GetDlgItem(d, 1));
+        screen->press(ok.x, ok.y);
+        screen->move(ok.x + 200, ok.y + 100);
+        screen->release(ok.x + 200, ok.y + 100);
     });
     steps.push_back([](HWND d) {
         EXPECT_TRUE(Saw(WM_COMMAND, 2, BN_CLICKED));
         EXPECT_FALSE(Saw(WM_COMMAND, 1, BN_CLICKED));
         HWND list = GetDlgItem(d, 102);
-        PostMessage(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 20));  // the second row
-        PostMessage(list, WM_LBUTTONUP, 0, MAKELPARAM(10, 20));
-        PostMessage(list, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(10, 20));
-        PostMessage(list, WM_LBUTTONUP, 0, MAKELPARAM(10, 20));
+        RECT row;
+        ASSERT_EQ(SendMessage(list, LB_GETITEMRECT, 1, PointerToLParam(&row)), LB_OKAY);
+        const POINT p = OnScreen(list, row.left + 5, (row.top + row.bottom) / 2);
+        screen->doubleClick(p.x, p.y);
     });
     steps.push_back([](HWND d) {
-        EXPECT_TRUE(Saw(WM_COMMAND, 102, LBN_SELCHANGE));
-        EXPECT_TRUE(Saw(WM_COMMAND, 102, LBN_DBLCLK));
+        EXPECT_EQ(Count(102, LBN_SELCHANGE), 1);
+        EXPECT_EQ(Count(102, LBN_DBLCLK), 1);
         EXPECT_EQ(SendDlgItemMessage(d, 102, LB_GETCURSEL, 0, 0), 1);
         Click(d, 103);  // opens the list
     });
@@ -235,17 +288,15 @@ TEST_F(DialogTest, MouseOnButtonsListComboOwnerDrawAndFrames) {
         RECT r;
         GetClientRect(drop, &r);
         const int row = (r.bottom - 2) / 4;
-        PostMessage(drop, WM_LBUTTONDOWN, MK_LBUTTON,
-                    MAKELPARAM(5, static_cast<WORD>(1 + 2 * row + row / 2)));
-        PostMessage(drop, WM_LBUTTONUP, 0, MAKELPARAM(5, static_cast<WORD>(1 + 2 * row + row / 2)));
+        ClickAt(drop, 5, 1 + 2 * row + row / 2);
     });
     steps.push_back([](HWND d) {
         EXPECT_EQ(SendDlgItemMessage(d, 103, CB_GETDROPPEDSTATE, 0, 0), FALSE);
         EXPECT_EQ(SendDlgItemMessage(d, 103, CB_GETCURSEL, 0, 0), 2);
         EXPECT_TRUE(Saw(WM_COMMAND, 103, CBN_SELCHANGE));
         events.clear();
-        HWND od = GetDlgItem(d, 120);
-        PostMessage(od, WM_LBUTTONDOWN, MK_LBUTTON, Centre(od));
+        const POINT p = CentreOf(GetDlgItem(d, 120));
+        screen->press(p.x, p.y);
     });
     steps.push_back([](HWND d) {
         bool pressedSeen = false;
@@ -253,11 +304,11 @@ TEST_F(DialogTest, MouseOnButtonsListComboOwnerDrawAndFrames) {
             if (e.message == WM_DRAWITEM && e.id == 120 && e.code == static_cast<int>(ODA_SELECT))
                 pressedSeen = (e.extra & ODS_SELECTED) && (e.extra & ODS_FOCUS);
         EXPECT_TRUE(pressedSeen);
-        HWND od = GetDlgItem(d, 120);
-        PostMessage(od, WM_LBUTTONUP, 0, Centre(od));
+        EXPECT_FALSE(Saw(WM_COMMAND, 120, BN_CLICKED));
+        const POINT p = CentreOf(GetDlgItem(d, 120));
+        screen->release(p.x, p.y);
         // A click on the black frame reaches the dialog in its client coordinates.
-        HWND frame = GetDlgItem(d, 121);
-        PostMessage(frame, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 4));
+        ClickAt(GetDlgItem(d, 121), 3, 4);
     });
     steps.push_back([](HWND d) {
         EXPECT_TRUE(Saw(WM_COMMAND, 120, BN_CLICKED));
@@ -273,12 +324,11 @@ TEST_F(DialogTest, MouseOnButtonsListComboOwnerDrawAndFrames) {
 }
 
 TEST_F(DialogTest, EditTypingLimitsAndChanges) {
-    steps.push_back([](HWND d) {
-        HWND edit = GetDlgItem(d, 101);
-        for (char c : std::string("hello")) PostMessage(edit, WM_CHAR, static_cast<WPARAM>(c), 0);
-        Key(edit, VK_HOME);
-        Key(edit, VK_DELETE);
-        PostMessage(edit, WM_CHAR, '\b', 0);  // nothing before the caret
+    steps.push_back([](HWND) {
+        Type("hello");
+        Key(VK_HOME);
+        Key(VK_DELETE);
+        Key(VK_BACK);  // nothing before the caret
     });
     steps.push_back([](HWND d) {
         char text[32];
@@ -287,12 +337,10 @@ TEST_F(DialogTest, EditTypingLimitsAndChanges) {
         EXPECT_EQ(SendDlgItemMessage(d, 101, WM_GETTEXTLENGTH, 0, 0), 4);
         EXPECT_EQ(GetDlgItemText(d, 101, text, 3), 2);  // cut to the buffer
         EXPECT_STREQ(text, "el");
-        EXPECT_EQ(std::count_if(events.begin(), events.end(),
-                                [](const Event& e) { return e.id == 101 && e.code == EN_CHANGE; }),
-                  6);
+        EXPECT_EQ(Count(101, EN_CHANGE), 6);
         SendDlgItemMessage(d, 101, EM_LIMITTEXT, 5, 0);
-        Key(GetDlgItem(d, 101), VK_END);
-        for (char c : std::string("xyz")) PostMessage(GetDlgItem(d, 101), WM_CHAR, static_cast<WPARAM>(c), 0);
+        Key(VK_END);
+        Type("xyz");
     });
     steps.push_back([](HWND d) {
         char text[32];
@@ -300,7 +348,7 @@ TEST_F(DialogTest, EditTypingLimitsAndChanges) {
         EXPECT_STREQ(text, "ellox");
         // Without ES_AUTOHSCROLL typing stops at the box's width.
         SendDlgItemMessage(d, 101, EM_LIMITTEXT, 0, 0);
-        for (int i = 0; i < 80; ++i) PostMessage(GetDlgItem(d, 101), WM_CHAR, 'W', 0);
+        Type(std::string(80, 'W'));
     });
     steps.push_back([](HWND d) {
         const LRESULT n = SendDlgItemMessage(d, 101, WM_GETTEXTLENGTH, 0, 0);
@@ -317,6 +365,22 @@ TEST_F(DialogTest, EditTypingLimitsAndChanges) {
         EndDialog(d, 0);
     });
     EXPECT_EQ(Run(), 0);
+}
+
+TEST_F(DialogTest, LooksLikeWindows31) {
+    steps.push_back([](HWND) { Type("Sunaro"); });
+    steps.push_back([](HWND d) {
+        UpdateWindow(d);
+        RECT r;
+        GetWindowRect(d, &r);
+        const gdi::Surface whole = screen->screenshot();
+        gdi::Surface shot(r.right - r.left, r.bottom - r.top);
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) shot.set(x - r.left, y - r.top, whole.at(x, y));
+        EXPECT_GOLDEN(shot, "user_every_control");
+        EndDialog(d, 0);
+    });
+    Run();
 }
 
 }  // namespace
