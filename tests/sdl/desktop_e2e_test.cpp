@@ -103,12 +103,18 @@ protected:
     void StartOnDesktop() {
         program_ = std::make_unique<sdltest::ProgramProcess>(SUNARO_PROGRAM, std::vector<std::string>{},
                                                              work_, log_);
-        // A window found by its title may vanish before its geometry is asked
-        // for while a window manager takes it over: ask again.
+        // A window manager may move a new window before it lets it be
+        // (and the window found may vanish meanwhile): wait until two looks
+        // a moment apart agree.
+        std::optional<sdltest::Geometry> last;
         ASSERT_TRUE(Eventually([&] {
             auto g = sdltest::GeometryOf(sdltest::WindowNamed("Sunaro"));
-            if (g) icon_ = *g;
-            return g.has_value();
+            const bool settled = g && last && g->x == last->x && g->y == last->y && g->width == last->width &&
+                                 g->height == last->height;
+            last = g;
+            if (settled) icon_ = *g;
+            if (!settled) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            return settled;
         })) << log();
         // The icon is drawn once it is mapped; give it that moment.
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
