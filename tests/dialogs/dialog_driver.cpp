@@ -60,6 +60,8 @@ void DialogDriver::SetUp() {
 void DialogDriver::TearDown() {
     running = nullptr;
     user::ResetWindowLayer();
+    // The display goes with this fixture: the next reset must not reach it.
+    user::SetDisplay(nullptr);
 }
 
 int DialogDriver::Run(const char* templateName, DialogProcedure procedure) {
