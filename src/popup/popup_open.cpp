@@ -31,9 +31,17 @@ int LeadRow(const char* text) {
     return static_cast<unsigned char>(text[0]) & 0x7F;
 }
 
-void CopyField(char* field, int size, const char* text) {
-    std::strncpy(field, text, static_cast<size_t>(size - 1));
-    field[size - 1] = '\0';
+// Copies as many whole characters of `text` as fit, always ending the field
+// with a NUL: a two-byte character (lead byte 0x80 or above) is never split.
+void CopyField(char* field, std::size_t size, const char* text) {
+    std::size_t n = 0;
+    while (text[n] != '\0') {
+        std::size_t item = static_cast<unsigned char>(text[n]) >= 0x80 && text[n + 1] != '\0' ? 2 : 1;
+        if (n + item > size - 1) break;
+        n += item;
+    }
+    std::memcpy(field, text, n);
+    field[n] = '\0';
 }
 
 HWND GiveUp() {

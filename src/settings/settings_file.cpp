@@ -21,18 +21,25 @@ const char kColors[] = "Colors";
 constexpr int kPathReadSize = 120;
 constexpr int kReadingFormReadSize = 32;
 
-// 1 when the file can be opened for reading; it is only tested, not read.
-int SettingsFileOpens(const char* fileName) {
-    char directory[128];
+// What the existence test found: the file opens, it is missing (or cannot be
+// read), or its folder's path is too long to test. The folder's path is held
+// in a buffer of the system's path size, not the platform's 128 bytes, since
+// a folder the test cannot name would count as missing and a first start's
+// defaults would be written over the user's file.
+enum SettingsFileState { kSettingsMissing = 0, kSettingsOpen = 1, kSettingsUntestable = 2 };
+constexpr int kDirectorySize = 4096;
+
+SettingsFileState TestSettingsFile(const char* fileName) {
+    static char directory[kDirectorySize];
+    static char path[kDirectorySize + 1 + 128];
     UINT length = GetWindowsDirectory(directory, sizeof directory);
-    if (length == 0 || length >= sizeof directory) return 0;
-    char path[128 + 1 + 128];
-    if (std::strlen(fileName) > 128) return 0;
+    if (length == 0) return kSettingsMissing;
+    if (length >= sizeof directory || std::strlen(fileName) > 128) return kSettingsUntestable;
     wsnprintf(path, sizeof path, "%s/%s", directory, fileName);
     HFILE file = _lopen(path, OF_READ);
-    if (file == HFILE_ERROR) return 0;
+    if (file == HFILE_ERROR) return kSettingsMissing;
     _lclose(file);
-    return 1;
+    return kSettingsOpen;
 }
 
 const char* ReadingFormName(WORD index) {
@@ -48,9 +55,10 @@ int WriteNumber(const char* section, const char* key, int value, const char* fil
 }  // namespace
 
 int ReadSettings(const char* fileName) {
-    if (!fileName || !SettingsFileOpens(fileName)) {
+    SettingsFileState state = fileName ? TestSettingsFile(fileName) : kSettingsMissing;
+    if (state != kSettingsOpen) {
         SetDefaultSettings();
-        WriteSettings(fileName);
+        if (state == kSettingsMissing && fileName) WriteSettings(fileName);
         return 0;
     }
 

@@ -210,6 +210,23 @@ TEST(Settings, WindowsDirectoryThatCannotBeMade) {
     EXPECT_EQ(WriteSettings(kIni), 0);
 }
 
+// A settings folder whose path is longer than the platform's 128-byte
+// directory buffer is still read, never taken for a first start whose
+// defaults would replace the user's file.
+TEST(Settings, LongWindowsDirectoryKeepsTheUsersFile) {
+    ScratchFolder folder;
+    std::string deep = folder.path() + "/" + std::string(150, 'd');
+    setenv("SUNARO_WINDIR", deep.c_str(), 1);
+    ProgramStart();
+    ASSERT_EQ(ReadSettings(kIni), 0);  // the first start writes the file
+    ASSERT_TRUE(WritePrivateProfileString("PopupSetup", "Area", "7", kIni));
+
+    ProgramStart();
+    EXPECT_EQ(ReadSettings(kIni), 1);
+    EXPECT_EQ(Settings.Area, 7);
+    setenv("SUNARO_WINDIR", folder.path().c_str(), 1);
+}
+
 TEST(Settings, DraftCycle) {
     ScratchFolder folder;
     ProgramStart();

@@ -64,10 +64,16 @@ void FillSurfaceRect(DeviceContext& d, RECT r, const BrushData& brush) {
     // The tile's (0, 0) falls on the brush origin, in logical coordinates.
     const int dx = d.state.origin.x + d.state.brushOrg.x;
     const int dy = d.state.origin.y + d.state.brushOrg.y;
+    const int startPhase = Mod(r.left - dx, brush.width);
     for (int y = r.top; y < r.bottom; ++y) {
         Pixel* row = d.target->row(y);
         const Pixel* tile = brush.tile[Mod(y - dy, brush.height)];
-        for (int x = r.left; x < r.right; ++x) row[x] = tile[Mod(x - dx, brush.width)];
+        // Walk the tile's columns alongside the row: no division per pixel.
+        int phase = startPhase;
+        for (int x = r.left; x < r.right; ++x) {
+            row[x] = tile[phase];
+            if (++phase == brush.width) phase = 0;
+        }
     }
 }
 
