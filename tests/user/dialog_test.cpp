@@ -204,6 +204,17 @@ TEST_F(DialogTest, ModalRunDisablesTheOwnerAndLeavesNothingBehind) {
     EXPECT_EQ(gdi::LiveDCCount(), dcs);
 }
 
+TEST_F(DialogTest, EndedDialogGivesTheActivationBackToItsOwner) {
+    // Another window that could take the activation, as the help window can.
+    HWND other = CreateWindow("Owner", "Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 320, 0, 200, 100, HWND{},
+                              HMENU{}, HINSTANCE{}, nullptr);
+    steps.push_back([](HWND d) { EndDialog(d, 2); });
+    SetActiveWindow(owner);
+    EXPECT_EQ(Run(), 2);
+    EXPECT_EQ(GetActiveWindow(), owner);
+    EXPECT_TRUE(IsWindow(other));
+}
+
 TEST_F(DialogTest, UnknownTemplateFails) {
     EXPECT_EQ(DialogBox(HINSTANCE{}, "NoSuchDlg", owner, TestProc), -1);
     EXPECT_TRUE(IsWindowEnabled(owner));

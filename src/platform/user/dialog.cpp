@@ -238,7 +238,10 @@ int DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DialogProcedu
     }
 
     const bool ownerWasEnabled = owner && IsWindowEnabled(owner);
-    if (ownerWasEnabled) EnableWindow(owner, FALSE);
+    if (ownerWasEnabled) {
+        EnableWindow(owner, FALSE);
+        s->disabledOwner = owner;
+    }
 
     HWND first = FirstTabStop(*s);
     if (SendMessage(dialog, WM_INITDIALOG, first.value, 0) && first && IsWindow(first)) SetFocus(first);
@@ -279,6 +282,9 @@ void EndDialog(HWND dialog, int result) {
     if (DialogState* s = FindDialog(dialog)) {
         s->ended = true;
         s->result = result;
+        // The owner is enabled before the dialog hides, so the activation
+        // goes back to it rather than to some other window.
+        if (IsWindow(s->disabledOwner)) EnableWindow(s->disabledOwner, TRUE);
         ShowWindow(dialog, SW_HIDE);
     }
 }
