@@ -24,7 +24,9 @@ namespace {
 
 const HINSTANCE kInstance(1);
 
-void ShowGlyphBox(LPCSTR text, LPCSTR caption) { MessageBox(0, text, caption, MB_ICONINFORMATION); }
+void ShowGlyphBox(LPCSTR text, LPCSTR caption) {
+    MessageBox(0, text, caption, MB_ICONINFORMATION);
+}
 
 void WarnAboutMissingData() {
     if (access("sunaro.snr", R_OK) != 0) {
@@ -96,7 +98,8 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<display::Display> desktop = display::CreateSdlDisplay(&error);
     if (!desktop) {
-        std::fprintf(stderr, "sunaro: no desktop to show the icon on (%s); try --snapshot FILE.png\n", error.c_str());
+        std::fprintf(stderr, "sunaro: %s; --snapshot FILE.png draws a popup into a picture instead\n",
+                     error.c_str());
         return 1;
     }
     user::SetDisplay(desktop.get());
