@@ -1,7 +1,8 @@
 // Reading and writing "sunaro.ini". Keys are read and written one by one
 // through the profile calls, so keys already in the file keep their place
 // and new sections appear in the order they are first written: GeneralSetup,
-// IndexSetup, PopupSetup, Colors.
+// IndexSetup, PopupSetup, Colors. WriteSettings gathers its keys in one
+// profile batch, so the file is replaced once, all or nothing.
 #include <cstring>
 
 #include "platform/kernel/file_io.h"
@@ -113,6 +114,10 @@ int WriteColorSettings(const char* fileName) {
 
 int WriteSettings(const char* fileName) {
     if (!fileName) return 0;
+    // The keys are set one by one, in their order, but the file is replaced
+    // once at the end: a program stopped half way leaves the old settings or
+    // the new ones, never a mixture.
+    kernel::BeginProfileBatch(fileName);
     int ok = WritePathSettings(fileName);
     ok &= WriteNumber(kIndexSetup, "SkillLevel", Settings.SkillLevel, fileName);
     ok &= WritePrivateProfileString(kIndexSetup, "Joyo", Settings.Joyo ? "1" : "0", fileName) ? 1 : 0;
@@ -126,5 +131,6 @@ int WriteSettings(const char* fileName) {
     ok &= WriteNumber(kPopupSetup, "Time", Settings.Time, fileName);
     ok &= WriteNumber(kPopupSetup, "Area", Settings.Area, fileName);
     ok &= WriteColorSettings(fileName);
+    ok &= kernel::EndProfileBatch() ? 1 : 0;
     return ok;
 }

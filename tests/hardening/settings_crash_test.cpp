@@ -2,10 +2,9 @@
 // two known sets of settings in turn, as fast as it can, and is killed with
 // SIGKILL at a random moment; after every kill the file must still be a
 // whole settings file: every key present once, in its section and order,
-// holding one of its two values, and the program must read it and write it
-// again. Settings are stored key by key, each key replacing the file
-// atomically, so a kill between two keys leaves some keys of one set and
-// some of the other; that mix of whole keys is counted, not refused.
+// holding one of its two values, all from the same set (a whole write is one
+// replacement of the file), and the program must read it and write it again.
+// The temporary files of killed writers are swept by the next write.
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -173,6 +172,7 @@ TEST(SettingsCrashSafety, KilledWriterLeavesAWholeFileOfKnownValues) {
         std::vector<int> sets = SetsRead();
         for (int set : sets) ASSERT_NE(set, -1);
         if (std::count(sets.begin(), sets.end(), sets[0]) != static_cast<long>(sets.size())) ++mixedRounds;
+        ASSERT_EQ(mixedRounds, 0) << "the file holds keys of both sets";
     }
 
     // A temporary file left by a killed write is never taken for the
@@ -184,6 +184,7 @@ TEST(SettingsCrashSafety, KilledWriterLeavesAWholeFileOfKnownValues) {
     std::memset(&Settings, 0, sizeof Settings);
     ASSERT_EQ(ReadSettings(kIni), 1);
     EXPECT_EQ(SetsRead(), std::vector<int>(12, 1));
+    EXPECT_EQ(TemporaryFiles(folder.path()), std::vector<std::string>{});
 
     std::cout << "[ rounds   ] " << kRounds << " kills, one write taking about " << oneWrite.count()
               << " us; " << mixedRounds << " left keys of both sets; " << leftovers.size()

@@ -1,6 +1,8 @@
 #include "platform/kernel/atomic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,6 +46,25 @@ std::string FolderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
+// Removes the temporary files of `base` that a writer killed before its rename
+// left behind: those named for a process that no longer runs.
+void SweepAbandonedTemporaries(const std::string& folder, const std::string& base) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    const std::string prefix = "." + base + ".tmp";
+    while (const dirent* entry = ::readdir(dir)) {
+        std::string_view name = entry->d_name;
+        if (name.substr(0, prefix.size()) != prefix) continue;
+        char* end = nullptr;
+        long pid = std::strtol(entry->d_name + prefix.size(), &end, 10);
+        if (pid <= 0 || *end != '.' || pid == ::getpid()) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+        }
+    }
+    ::closedir(dir);
+}
+
 }  // namespace
 
 void SetWriteFaultHook(WriteFaultHook hook) {
@@ -62,6 +83,7 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view content) {
 
     std::string folder = FolderOf(target);
     std::string base = target.substr(target.rfind('/') == std::string::npos ? 0 : target.rfind('/') + 1);
+    SweepAbandonedTemporaries(folder, base);
     std::string temp;
     int fd = -1;
     if (!Fails(WriteStep::Open, 0)) {

@@ -52,10 +52,45 @@ std::optional<std::string> ReadWhole(const std::string& path) {
     return text;
 }
 
+// The open batch, if any: the file's resolved path and its text as changed so far.
+struct ProfileBatch {
+    bool open = false;
+    bool unreadable = false;  // the file exists but could not be read: never replace it
+    std::string path;
+    kernel::IniDocument doc;
+};
+ProfileBatch batch;
+
+bool InBatch(const std::string& path) {
+    return batch.open && !path.empty() && path == batch.path;
+}
+
 kernel::IniDocument Load(LPCSTR fileName) {
     std::string path = ResolveProfilePath(fileName);
     if (path.empty()) return {};
+    if (InBatch(path)) return batch.doc;
     return kernel::IniDocument::Parse(ReadWhole(path).value_or(std::string()));
+}
+
+// The file's text for a change; nothing when it exists but cannot be read,
+// which must not be replaced by a file of the changed keys alone.
+std::optional<std::string> ReadForChange(const std::string& path) {
+    std::optional<std::string> old = ReadWhole(path);
+    if (!old) {
+        if (::access(path.c_str(), F_OK) == 0 || errno != ENOENT) return std::nullopt;
+        old.emplace();
+    }
+    return old;
+}
+
+void Apply(kernel::IniDocument& doc, LPCSTR section, LPCSTR key, LPCSTR value) {
+    if (!key) {
+        doc.RemoveSection(section);
+    } else if (!value) {
+        doc.RemoveKey(section, key);
+    } else {
+        doc.Set(section, key, value);
+    }
 }
 
 bool HasAny(LPCSTR text, const char* forbidden) {
@@ -106,20 +141,35 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
     if (key && std::string_view(key).find_first_not_of(" \t") == std::string_view::npos) return FALSE;
     std::string path = ResolveProfilePath(fileName);
     if (path.empty()) return FALSE;
+    if (InBatch(path)) {
+        if (batch.unreadable) return FALSE;
+        Apply(batch.doc, section, key, value);
+        return TRUE;
+    }
 
-    std::optional<std::string> old = ReadWhole(path);
-    if (!old) {
-        // A file that exists but cannot be read must not be replaced by a file of one key.
-        if (::access(path.c_str(), F_OK) == 0 || errno != ENOENT) return FALSE;
-        old.emplace();
-    }
+    std::optional<std::string> old = ReadForChange(path);
+    if (!old) return FALSE;
     kernel::IniDocument doc = kernel::IniDocument::Parse(*old);
-    if (!key) {
-        doc.RemoveSection(section);
-    } else if (!value) {
-        doc.RemoveKey(section, key);
-    } else {
-        doc.Set(section, key, value);
-    }
+    Apply(doc, section, key, value);
     return kernel::ReplaceFileAtomically(path, doc.Serialize()) ? TRUE : FALSE;
 }
+
+namespace kernel {
+
+void BeginProfileBatch(LPCSTR fileName) {
+    batch = ProfileBatch{};
+    batch.path = ResolveProfilePath(fileName);
+    if (batch.path.empty()) return;
+    batch.open = true;
+    std::optional<std::string> old = ReadForChange(batch.path);
+    batch.unreadable = !old;
+    if (old) batch.doc = IniDocument::Parse(*old);
+}
+
+bool EndProfileBatch() {
+    bool ok = batch.open && !batch.unreadable && ReplaceFileAtomically(batch.path, batch.doc.Serialize());
+    batch = ProfileBatch{};
+    return ok;
+}
+
+}  // namespace kernel

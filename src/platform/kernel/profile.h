@@ -34,6 +34,16 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
 
 namespace kernel {
 
+// A batch of profile writes to one file. From BeginProfileBatch to
+// EndProfileBatch, WritePrivateProfileString on that file changes a copy in
+// memory (and the profile reads of that file see the copy); EndProfileBatch
+// then replaces the file once, so a reader, or a program killed half way,
+// sees all of the batch's writes or none of them. It returns false, with the
+// old file untouched, when the file cannot be replaced (or exists but cannot
+// be read). Batches do not nest.
+void BeginProfileBatch(LPCSTR fileName);
+bool EndProfileBatch();
+
 // Where a profile write can be made to fail (tests): opening the temporary
 // file, each piece of data written (offset = bytes written so far), the sync,
 // and the rename.
