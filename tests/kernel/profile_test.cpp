@@ -224,6 +224,29 @@ TEST(ProfileWrite, FailureLeavesOldFileByteForByte) {
     }
 }
 
+// A batch changes the file once, at its end: in between, reads of the file
+// see the pending values while the file on disk keeps the old ones, and a
+// batch that cannot be stored leaves the old file as it was.
+TEST(ProfileBatch, ReplacesTheFileOnceAtItsEnd) {
+    ScratchFolder folder;
+    folder.write(kIni, "[A]\nk=1\n");
+    kernel::BeginProfileBatch(kIni);
+    EXPECT_EQ(WritePrivateProfileString("A", "k", "2", kIni), TRUE);
+    EXPECT_EQ(WritePrivateProfileString("B", "n", "3", kIni), TRUE);
+    EXPECT_EQ(GetPrivateProfileInt("A", "k", 0, kIni), 2);
+    EXPECT_EQ(folder.read(kIni), "[A]\nk=1\n");
+    EXPECT_TRUE(kernel::EndProfileBatch());
+    EXPECT_EQ(folder.read(kIni), "[A]\nk=2\n\n[B]\nn=3\n");
+
+    kernel::BeginProfileBatch(kIni);
+    EXPECT_EQ(WritePrivateProfileString("A", "k", "9", kIni), TRUE);
+    kernel::SetWriteFaultHook(FailRename);
+    EXPECT_FALSE(kernel::EndProfileBatch());
+    kernel::SetWriteFaultHook(nullptr);
+    EXPECT_EQ(folder.read(kIni), "[A]\nk=2\n\n[B]\nn=3\n");
+    EXPECT_EQ(GetPrivateProfileInt("A", "k", 0, kIni), 2);
+}
+
 TEST(ProfileWrite, FolderThatCannotBeMadeFails) {
     ScratchFolder folder;
     folder.write("plainfile", "x");
