@@ -27,14 +27,21 @@ function(sunaro_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# sunaro_test(NAME sources... [DEPS libs...])
+# sunaro_test(NAME sources... [DEPS libs...] [SERIAL])
 # A GoogleTest executable registered with CTest. Tests run with the source
 # tree's tests/ folder as SUNARO_TEST_DATA and a scratch folder of their own.
 # The tests of one executable share that folder (and often a working
 # directory), so they never run at the same time as each other; different
 # executables run in parallel. A test that hangs fails after two minutes.
+# SERIAL tests run with no other test beside them: those that start an X
+# server and time its answers, which a machine busy with a build of tests
+# could not give them.
 function(sunaro_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "" "DEPS" ${ARGN})
+  set(serial)
+  if(ARG_SERIAL)
+    set(serial RUN_SERIAL TRUE)
+  endif()
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
@@ -45,5 +52,6 @@ function(sunaro_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SUNARO_WINDIR=${CMAKE_CURRENT_BINARY_DIR}/${name}.windir"
                RESOURCE_LOCK ${name}
-               TIMEOUT 120)
+               TIMEOUT 120
+               ${serial})
 endfunction()

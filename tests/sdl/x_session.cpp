@@ -93,8 +93,27 @@ XSession::~XSession() {
     Stop(server_);
 }
 
+namespace {
+
+// `text` inside single quotes for sh: each ' becomes '\''.
+std::string Quoted(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\'') {
+            out += "'\\''";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 std::optional<std::string> Run(const std::string& command) {
-    FILE* p = popen(command.c_str(), "r");
+    // No tool may hang a test: each command gets 20 seconds.
+    const std::string bounded = "timeout 20 sh -c '" + Quoted(command) + "'";
+    FILE* p = popen(bounded.c_str(), "r");
     if (!p) return std::nullopt;
     std::string out;
     char buffer[4096];
