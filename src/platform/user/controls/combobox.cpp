@@ -5,13 +5,12 @@
 // closes it unchanged. Up and Down change the selection with the list
 // closed. CBN_SELCHANGE tells the parent of every change made by the user.
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "platform/gdi/gdi.h"
 #include "platform/user/control_paint.h"
+#include "platform/user/controls/item_list.h"
 #include "platform/user/dialog_internal.h"
 #include "platform/user/lparam_pointer.h"
 
@@ -22,8 +21,7 @@ constexpr const char* kDropClass = "ComboDropList";
 constexpr UINT kKeyF4 = 0x73;  // VK_F4
 
 struct ComboState {
-    std::vector<std::string> items;
-    int selected = -1;
+    ItemList list;
     bool focused = false;
     HWND drop;       // the dropped list, 0 when closed
     int hot = -1;    // the item under the mouse or keys in the dropped list
@@ -41,15 +39,10 @@ std::unordered_map<WORD, HWND>& DropOwners() {
     return owners;
 }
 
-int RowHeight(HWND combo) {
-    ControlDC dc(combo);
-    return std::max(1, paint::TextHeight(dc.dc()));
-}
-
 int VisibleRows(HWND combo, const ComboState& s) {
     RECT r;
     GetClientRect(s.drop ? s.drop : combo, &r);
-    return std::max(1, (r.bottom - 2) / RowHeight(combo));
+    return std::max(1, (r.bottom - 2) / ListRowHeight(combo));
 }
 
 void CloseDrop(HWND combo, ComboState& s, bool choose) {
@@ -59,8 +52,8 @@ void CloseDrop(HWND combo, ComboState& s, bool choose) {
     DropOwners().erase(drop.value);
     if (GetCapture() == drop) ReleaseCapture();
     DestroyWindow(drop);
-    const bool changed = choose && s.hot >= 0 && s.hot != s.selected;
-    if (changed) s.selected = s.hot;
+    const bool changed = choose && s.hot >= 0 && s.hot != s.list.selected;
+    if (changed) s.list.selected = s.hot;
     InvalidateRect(combo, nullptr, FALSE);
     NotifyParent(combo, CBN_CLOSEUP);
     if (changed) NotifyParent(combo, CBN_SELCHANGE);
@@ -73,34 +66,32 @@ void OpenDrop(HWND combo, ComboState& s) {
     GetClientRect(combo, &r);
     POINT below{0, r.bottom};
     ClientToScreen(combo, &below);
-    const int rowH = RowHeight(combo);
-    const int wanted = static_cast<int>(std::max<std::size_t>(1, s.items.size())) * rowH + 2;
+    const int rowH = ListRowHeight(combo);
+    const int wanted = std::max(1, s.list.count()) * rowH + 2;
     const int height = std::max(rowH + 2, std::min(wanted, s.listHeight));
-    s.hot = s.selected;
+    s.hot = s.list.selected;
     s.top = 0;
     s.drop = CreateWindow(kDropClass, "", WS_POPUP | WS_VISIBLE, below.x, below.y, r.right, height, combo,
                           HMENU{}, HINSTANCE{}, nullptr);
     if (!s.drop) return;
     DropOwners()[s.drop.value] = combo;
-    if (s.hot >= VisibleRows(combo, s)) s.top = s.hot - VisibleRows(combo, s) + 1;
+    s.top = TopShowing(0, s.hot, VisibleRows(combo, s));
     SetCapture(s.drop);
     InvalidateRect(combo, nullptr, FALSE);
 }
 
 void MoveHot(HWND combo, ComboState& s, int to) {
-    if (s.items.empty()) return;
-    s.hot = std::clamp(to, 0, static_cast<int>(s.items.size()) - 1);
-    const int rows = VisibleRows(combo, s);
-    if (s.hot < s.top) s.top = s.hot;
-    if (s.hot >= s.top + rows) s.top = s.hot - rows + 1;
+    if (s.list.items.empty()) return;
+    s.hot = std::clamp(to, 0, s.list.count() - 1);
+    s.top = TopShowing(s.top, s.hot, VisibleRows(combo, s));
     InvalidateRect(s.drop, nullptr, FALSE);
 }
 
 void SelectByUser(HWND combo, ComboState& s, int to) {
-    if (s.items.empty()) return;
-    to = std::clamp(to, 0, static_cast<int>(s.items.size()) - 1);
-    if (to == s.selected) return;
-    s.selected = to;
+    if (s.list.items.empty()) return;
+    to = std::clamp(to, 0, s.list.count() - 1);
+    if (to == s.list.selected) return;
+    s.list.selected = to;
     InvalidateRect(combo, nullptr, FALSE);
     NotifyParent(combo, CBN_SELCHANGE);
 }
@@ -124,8 +115,8 @@ void PaintField(HWND w, HDC dc, const ComboState& s) {
     paint::Fill(dc, RECT{cx - 3, barY, cx + 4, barY + 1}, enabled ? paint::kFrame : paint::kShadow);
     const int th = paint::TextHeight(dc);
     const RECT text{r.left + 2, (r.bottom - th) / 2, button.left - 2, (r.bottom - th) / 2 + th};
-    if (s.selected >= 0) {
-        const std::string& t = s.items[static_cast<std::size_t>(s.selected)];
+    if (s.list.selected >= 0) {
+        const std::string& t = s.list.text(s.list.selected);
         if (s.focused && !s.drop) paint::Fill(dc, text, paint::kSelection);
         paint::Text(dc, text.left + 1, text.top, t,
                     !enabled                 ? paint::kGrayText
@@ -140,15 +131,13 @@ void PaintDrop(HWND drop, HDC dc, HWND combo, const ComboState& s) {
     GetClientRect(drop, &r);
     paint::Fill(dc, r, paint::kWindow);
     paint::Frame(dc, r, paint::kFrame);
-    const int rowH = RowHeight(combo);
+    const int rowH = ListRowHeight(combo);
     for (int row = 0; row < VisibleRows(combo, s); ++row) {
         const int i = s.top + row;
-        if (i >= static_cast<int>(s.items.size())) break;
+        if (i >= s.list.count()) break;
+        // The list is dropped only while the combo box is enabled.
         const RECT cell{1, 1 + row * rowH, r.right - 1, 1 + (row + 1) * rowH};
-        const bool hot = i == s.hot;
-        if (hot) paint::Fill(dc, cell, paint::kSelection);
-        paint::Text(dc, cell.left + 2, cell.top, s.items[static_cast<std::size_t>(i)],
-                    hot ? paint::kSelectionText : paint::kText);
+        PaintListRow(dc, cell, s.list.text(i), i == s.hot, true);
     }
 }
 
@@ -163,7 +152,7 @@ LRESULT DropProcedure(HWND drop, UINT message, WPARAM wParam, LPARAM lParam) {
     RECT r;
     GetClientRect(drop, &r);
     const bool inside = x >= 0 && y >= 0 && x < r.right && y < r.bottom;
-    const int row = s.top + (y - 1) / RowHeight(combo);
+    const int row = s.top + (y - 1) / ListRowHeight(combo);
     switch (message) {
         case WM_ERASEBKGND:
             return 1;
@@ -177,7 +166,7 @@ LRESULT DropProcedure(HWND drop, UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_MOUSEMOVE:
-            if (inside && row < static_cast<int>(s.items.size())) MoveHot(combo, s, row);
+            if (inside && row < s.list.count()) MoveHot(combo, s, row);
             return 0;
         case WM_LBUTTONDOWN:
             if (!inside) {
@@ -185,10 +174,10 @@ LRESULT DropProcedure(HWND drop, UINT message, WPARAM wParam, LPARAM lParam) {
                 CloseDrop(combo, s, false);
                 return 0;
             }
-            if (row < static_cast<int>(s.items.size())) MoveHot(combo, s, row);
+            if (row < s.list.count()) MoveHot(combo, s, row);
             return 0;
         case WM_LBUTTONUP:
-            if (inside && row < static_cast<int>(s.items.size())) {
+            if (inside && row < s.list.count()) {
                 s.hot = row;
                 CloseDrop(combo, s, true);
             }
@@ -212,7 +201,7 @@ LRESULT ComboBoxProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
             RECT r;
             GetClientRect(w, &r);
             ComboState s;
-            const int field = RowHeight(w) + 6;
+            const int field = ListRowHeight(w) + 6;
             s.listHeight = std::max(field, r.bottom - field);
             States()[w.value] = std::move(s);
             // The window itself is only the field.
@@ -238,7 +227,7 @@ LRESULT ComboBoxProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
     auto found = States().find(w.value);
     if (found == States().end()) return DefWindowProc(w, message, wParam, lParam);
     ComboState& s = found->second;
-    const int count = static_cast<int>(s.items.size());
+    const int count = s.list.count();
     const int index = static_cast<std::int16_t>(wParam);
     switch (message) {
         case WM_GETDLGCODE:
@@ -264,53 +253,35 @@ LRESULT ComboBoxProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
             InvalidateRect(w, nullptr, FALSE);
             return 0;
         case CB_ADDSTRING: {
-            const char* text = LParamToPointer<const char>(lParam);
-            std::string t = text ? text : "";
-            std::size_t pos = s.items.size();
-            if (static_cast<DWORD>(GetWindowLong(w, GWL_STYLE)) & CBS_SORT) {
-                pos = 0;
-                while (pos < s.items.size() && strcasecmp(s.items[pos].c_str(), t.c_str()) <= 0) ++pos;
-            }
-            s.items.insert(s.items.begin() + static_cast<std::ptrdiff_t>(pos), std::move(t));
-            if (s.selected >= static_cast<int>(pos)) ++s.selected;
+            const int i = s.list.insert(-1, LParamToPointer<const char>(lParam),
+                                        (static_cast<DWORD>(GetWindowLong(w, GWL_STYLE)) & CBS_SORT) != 0);
             InvalidateRect(w, nullptr, FALSE);
-            return static_cast<LRESULT>(pos);
+            return i;
         }
-        case CB_DELETESTRING:
-            if (index < 0 || index >= count) return CB_ERR;
-            s.items.erase(s.items.begin() + index);
-            if (s.selected == index)
-                s.selected = -1;
-            else if (s.selected > index)
-                --s.selected;
+        case CB_DELETESTRING: {
+            const int left = s.list.erase(index);
+            if (left < 0) return CB_ERR;
             InvalidateRect(w, nullptr, FALSE);
-            return count - 1;
+            return left;
+        }
         case CB_RESETCONTENT:
             CloseDrop(w, s, false);
-            s.items.clear();
-            s.selected = -1;
+            s.list.clear();
             InvalidateRect(w, nullptr, FALSE);
             return CB_OKAY;
         case CB_GETCOUNT:
             return count;
         case CB_GETCURSEL:
-            return s.selected;
+            return s.list.selected;
         case CB_SETCURSEL:
-            s.selected = index >= 0 && index < count ? index : -1;
+            s.list.selected = s.list.has(index) ? index : -1;
             InvalidateRect(w, nullptr, FALSE);
-            return s.selected >= 0 ? s.selected : CB_ERR;
+            return s.list.selected >= 0 ? s.list.selected : CB_ERR;
         case CB_GETLBTEXTLEN:
-            return index >= 0 && index < count
-                       ? static_cast<LRESULT>(s.items[static_cast<std::size_t>(index)].size())
-                       : CB_ERR;
-        case CB_GETLBTEXT: {
+            return s.list.textLength(index);
+        case CB_GETLBTEXT:
             // As on the platform, the buffer must hold CB_GETLBTEXTLEN + 1 bytes.
-            char* buffer = LParamToPointer<char>(lParam);
-            if (index < 0 || index >= count || !buffer) return CB_ERR;
-            const std::string& t = s.items[static_cast<std::size_t>(index)];
-            std::memcpy(buffer, t.c_str(), t.size() + 1);
-            return static_cast<LRESULT>(t.size());
-        }
+            return s.list.copyText(index, LParamToPointer<char>(lParam));
         case CB_SHOWDROPDOWN:
             if (wParam)
                 OpenDrop(w, s);
@@ -372,11 +343,11 @@ LRESULT ComboBoxProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
             switch (wParam) {
                 case VK_UP:
                 case VK_LEFT:
-                    SelectByUser(w, s, s.selected < 0 ? 0 : s.selected - 1);
+                    SelectByUser(w, s, s.list.selected < 0 ? 0 : s.list.selected - 1);
                     break;
                 case VK_DOWN:
                 case VK_RIGHT:
-                    SelectByUser(w, s, s.selected + 1);
+                    SelectByUser(w, s, s.list.selected + 1);
                     break;
                 case VK_HOME:
                     SelectByUser(w, s, 0);

@@ -5,30 +5,21 @@
 // jumping to the next item that starts with it, and with WS_VSCROLL a scroll
 // bar whose arrows, page areas and thumb work with the mouse.
 #include <algorithm>
-#include <cctype>
-#include <cstring>
-#include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "platform/gdi/gdi.h"
 #include "platform/user/control_paint.h"
+#include "platform/user/controls/item_list.h"
 #include "platform/user/dialog_internal.h"
 #include "platform/user/lparam_pointer.h"
 
 namespace user::detail {
 namespace {
 
-struct Item {
-    std::string text;
-    DWORD data = 0;
-};
-
 enum class Drag { None, Items, Thumb };
 
 struct ListState {
-    std::vector<Item> items;
-    int selected = -1;
+    ItemList list;
     int top = 0;
     bool focused = false;
     Drag drag = Drag::None;
@@ -42,11 +33,6 @@ std::unordered_map<WORD, ListState>& States() {
 
 DWORD Style(HWND w) {
     return static_cast<DWORD>(GetWindowLong(w, GWL_STYLE));
-}
-
-int ItemHeight(HWND w) {
-    ControlDC dc(w);
-    return std::max(1, paint::TextHeight(dc.dc()));
 }
 
 struct Layout {
@@ -72,13 +58,13 @@ Layout LayoutOf(HWND w) {
         l.down = RECT{l.bar.left, l.bar.bottom - arrow, l.bar.right, l.bar.bottom};
         l.track = RECT{l.bar.left, l.up.bottom, l.bar.right, l.down.top};
     }
-    l.rowHeight = ItemHeight(w);
+    l.rowHeight = ListRowHeight(w);
     l.rows = std::max(1, (l.items.bottom - l.items.top) / l.rowHeight);
     return l;
 }
 
 int MaxTop(const ListState& s, const Layout& l) {
-    return std::max(0, static_cast<int>(s.items.size()) - l.rows);
+    return std::max(0, s.list.count() - l.rows);
 }
 
 // The thumb's box in the track, or an empty box when nothing scrolls.
@@ -103,51 +89,28 @@ void SetTop(HWND w, ListState& s, int top) {
 }
 
 void ShowItem(HWND w, ListState& s, int i) {
-    const Layout l = LayoutOf(w);
-    if (i < 0) return;
-    if (i < s.top)
-        SetTop(w, s, i);
-    else if (i >= s.top + l.rows)
-        SetTop(w, s, i - l.rows + 1);
+    const int top = TopShowing(s.top, i, LayoutOf(w).rows);
+    if (top != s.top) SetTop(w, s, top);
 }
 
 // Selects an item for the user: notifies when the selection changed.
 void UserSelect(HWND w, ListState& s, int i) {
-    if (s.items.empty()) return;
-    i = std::clamp(i, 0, static_cast<int>(s.items.size()) - 1);
+    if (s.list.items.empty()) return;
+    i = std::clamp(i, 0, s.list.count() - 1);
     ShowItem(w, s, i);
-    if (i == s.selected) return;
-    s.selected = i;
+    if (i == s.list.selected) return;
+    s.list.selected = i;
     InvalidateRect(w, nullptr, FALSE);
     if (Style(w) & LBS_NOTIFY) NotifyParent(w, LBN_SELCHANGE);
 }
 
-bool LessIgnoringCase(const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
 LRESULT Insert(HWND w, ListState& s, int at, const char* text, bool sorted) {
-    if (!text) text = "";
-    if (s.items.size() >= 32767) return LB_ERRSPACE;
-    std::size_t pos;
-    if (sorted) {
-        pos = static_cast<std::size_t>(std::upper_bound(s.items.begin(), s.items.end(), std::string(text),
-                                                        [](const std::string& t, const Item& it) {
-                                                            return LessIgnoringCase(t, it.text);
-                                                        }) -
-                                       s.items.begin());
-    } else if (at < 0 || at > static_cast<int>(s.items.size())) {
-        if (at >= 0) return LB_ERR;
-        pos = s.items.size();
-    } else {
-        pos = static_cast<std::size_t>(at);
-    }
-    s.items.insert(s.items.begin() + static_cast<std::ptrdiff_t>(pos), Item{text, 0});
-    if (s.selected >= static_cast<int>(pos)) ++s.selected;
+    // Item indices travel in a 16-bit signed word.
+    if (s.list.count() >= 32767) return LB_ERRSPACE;
+    const int i = s.list.insert(at, text, sorted);
+    if (i < 0) return LB_ERR;
     InvalidateRect(w, nullptr, FALSE);
-    return static_cast<LRESULT>(pos);
+    return i;
 }
 
 void Paint(HWND w, HDC dc, const ListState& s) {
@@ -159,19 +122,15 @@ void Paint(HWND w, HDC dc, const ListState& s) {
     const bool enabled = IsWindowEnabled(w);
     for (int row = 0; row <= l.rows; ++row) {
         const int i = s.top + row;
-        if (i >= static_cast<int>(s.items.size())) break;
+        if (i >= s.list.count()) break;
         const RECT cell{l.items.left, l.items.top + row * l.rowHeight, l.items.right,
                         l.items.top + (row + 1) * l.rowHeight};
         if (cell.top >= l.items.bottom) break;
-        const bool sel = i == s.selected;
-        if (sel) paint::Fill(dc, cell, paint::kSelection);
-        paint::Text(dc, cell.left + 2, cell.top, s.items[static_cast<std::size_t>(i)].text,
-                    !enabled ? paint::kGrayText
-                    : sel    ? paint::kSelectionText
-                             : paint::kText);
+        const bool sel = i == s.list.selected;
+        PaintListRow(dc, cell, s.list.text(i), sel, enabled);
         if (sel && s.focused) paint::FocusFrame(dc, cell);
     }
-    if (s.items.empty() && s.focused)
+    if (s.list.items.empty() && s.focused)
         paint::FocusFrame(dc, RECT{l.items.left, l.items.top, l.items.right, l.items.top + l.rowHeight});
     if (Style(w) & WS_VSCROLL) {
         paint::Fill(dc, l.bar, paint::kFace);
@@ -238,7 +197,7 @@ LRESULT ListBoxProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
     auto found = States().find(w.value);
     if (found == States().end()) return DefWindowProc(w, message, wParam, lParam);
     ListState& s = found->second;
-    const int count = static_cast<int>(s.items.size());
+    const int count = s.list.count();
     const int index = static_cast<std::int16_t>(wParam);
     switch (message) {
         case WM_GETDLGCODE:
@@ -262,55 +221,44 @@ LRESULT ListBoxProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
             return Insert(w, s, -1, LParamToPointer<const char>(lParam), (Style(w) & LBS_SORT) != 0);
         case LB_INSERTSTRING:
             return Insert(w, s, index, LParamToPointer<const char>(lParam), false);
-        case LB_DELETESTRING:
-            if (index < 0 || index >= count) return LB_ERR;
-            s.items.erase(s.items.begin() + index);
-            if (s.selected == index)
-                s.selected = -1;
-            else if (s.selected > index)
-                --s.selected;
+        case LB_DELETESTRING: {
+            const int left = s.list.erase(index);
+            if (left < 0) return LB_ERR;
             SetTop(w, s, s.top);
             InvalidateRect(w, nullptr, FALSE);
-            return count - 1;
+            return left;
+        }
         case LB_RESETCONTENT:
-            s.items.clear();
-            s.selected = -1;
+            s.list.clear();
             s.top = 0;
             InvalidateRect(w, nullptr, FALSE);
             return 0;
         case LB_SETCURSEL:
-            if (index < 0 || index >= count) {
-                s.selected = -1;
+            if (!s.list.has(index)) {
+                s.list.selected = -1;
                 InvalidateRect(w, nullptr, FALSE);
                 return LB_ERR;
             }
-            s.selected = index;
+            s.list.selected = index;
             ShowItem(w, s, index);
             InvalidateRect(w, nullptr, FALSE);
             return index;
         case LB_GETCURSEL:
-            return s.selected;
+            return s.list.selected;
         case LB_GETCOUNT:
             return count;
         case LB_GETTEXTLEN:
-            return index >= 0 && index < count
-                       ? static_cast<LRESULT>(s.items[static_cast<std::size_t>(index)].text.size())
-                       : LB_ERR;
-        case LB_GETTEXT: {
+            return s.list.textLength(index);
+        case LB_GETTEXT:
             // As on the platform, the buffer must hold LB_GETTEXTLEN + 1 bytes.
-            char* buffer = LParamToPointer<char>(lParam);
-            if (index < 0 || index >= count || !buffer) return LB_ERR;
-            const std::string& t = s.items[static_cast<std::size_t>(index)].text;
-            std::memcpy(buffer, t.c_str(), t.size() + 1);
-            return static_cast<LRESULT>(t.size());
-        }
+            return s.list.copyText(index, LParamToPointer<char>(lParam));
         case LB_GETITEMDATA:
-            return index >= 0 && index < count
-                       ? static_cast<LRESULT>(s.items[static_cast<std::size_t>(index)].data)
+            return s.list.has(index)
+                       ? static_cast<LRESULT>(s.list.items[static_cast<std::size_t>(index)].data)
                        : LB_ERR;
         case LB_SETITEMDATA:
-            if (index < 0 || index >= count) return LB_ERR;
-            s.items[static_cast<std::size_t>(index)].data = static_cast<DWORD>(lParam);
+            if (!s.list.has(index)) return LB_ERR;
+            s.list.items[static_cast<std::size_t>(index)].data = static_cast<DWORD>(lParam);
             return LB_OKAY;
         case LB_GETTOPINDEX:
             return s.top;
@@ -325,21 +273,8 @@ LRESULT ListBoxProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
             *r = RECT{l.items.left, y, l.items.right, y + l.rowHeight};
             return LB_OKAY;
         }
-        case LB_FINDSTRING: {
-            const char* prefix = LParamToPointer<const char>(lParam);
-            if (!prefix || count == 0) return LB_ERR;
-            const std::size_t n = std::strlen(prefix);
-            for (int k = 1; k <= count; ++k) {
-                const int i = ((index < 0 ? -1 : index) + k) % count;
-                const std::string& t = s.items[static_cast<std::size_t>(i)].text;
-                if (t.size() >= n && std::equal(prefix, prefix + n, t.begin(), [](char a, char b) {
-                        return std::tolower(static_cast<unsigned char>(a)) ==
-                               std::tolower(static_cast<unsigned char>(b));
-                    }))
-                    return i;
-            }
-            return LB_ERR;
-        }
+        case LB_FINDSTRING:
+            return s.list.findPrefix(index, LParamToPointer<const char>(lParam));
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK: {
             if (GetFocus() != w) SetFocus(w);
@@ -376,7 +311,7 @@ LRESULT ListBoxProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_KEYDOWN: {
             const int rows = LayoutOf(w).rows;
-            const int cur = s.selected < 0 ? -1 : s.selected;
+            const int cur = s.list.selected < 0 ? -1 : s.list.selected;
             switch (wParam) {
                 case VK_UP:
                     UserSelect(w, s, cur < 0 ? 0 : cur - 1);
@@ -404,8 +339,8 @@ LRESULT ListBoxProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CHAR: {
             const char key[2] = {static_cast<char>(wParam), 0};
             if (static_cast<unsigned char>(key[0]) < 0x20) return 0;
-            const LRESULT i =
-                ListBoxProcedure(w, LB_FINDSTRING, static_cast<WPARAM>(s.selected), PointerToLParam(key));
+            const LRESULT i = ListBoxProcedure(w, LB_FINDSTRING, static_cast<WPARAM>(s.list.selected),
+                                               PointerToLParam(key));
             if (i >= 0) UserSelect(w, s, static_cast<int>(i));
             return 0;
         }
