@@ -51,7 +51,7 @@ void ClampToScreen(RECT& r) {
 
 HWND FirstTabStop(const DialogState& s) {
     for (const DialogItem& item : s.items) {
-        const DWORD style = static_cast<DWORD>(GetWindowLong(item.hwnd, GWL_STYLE));
+        const DWORD style = StyleOf(item.hwnd);
         if ((style & WS_TABSTOP) && IsWindowVisible(item.hwnd) && IsWindowEnabled(item.hwnd))
             return item.hwnd;
     }
@@ -78,8 +78,12 @@ HFONT ControlFont(HWND control) {
     return HFONT(GetStockObject(SYSTEM_FONT));
 }
 
+DWORD StyleOf(HWND w) {
+    return static_cast<DWORD>(GetWindowLong(w, GWL_STYLE));
+}
+
 bool DrawsOwnBorder(HWND w) {
-    if (!(static_cast<DWORD>(GetWindowLong(w, GWL_STYLE)) & WS_BORDER)) return false;
+    if (!(StyleOf(w) & WS_BORDER)) return false;
     RECT outer, inner;
     GetWindowRect(w, &outer);
     GetClientRect(w, &inner);

@@ -1,6 +1,7 @@
 // What the dialog manager, the controls and the help window share inside the
-// window layer: control ids, each control's font, notifications to the
-// parent, the registration of the control classes, and each dialog's state.
+// window layer: control ids and styles, each control's font, notifications to
+// the parent, the registration of the control classes, and each dialog's
+// state.
 #pragma once
 
 #include <vector>
@@ -46,6 +47,8 @@ HWND CreateControl(const char* className, const char* text, DWORD style, RECT pi
 int ControlId(HWND control);
 // The font a control draws with: its dialog's, else the system font.
 HFONT ControlFont(HWND control);
+// The window's style bits (GWL_STYLE).
+DWORD StyleOf(HWND w);
 // A WS_BORDER control draws its own border when the window layer gave it no
 // frame of its own (its client area is the whole window).
 bool DrawsOwnBorder(HWND control);

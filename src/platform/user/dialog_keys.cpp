@@ -12,10 +12,6 @@
 namespace user::detail {
 namespace {
 
-DWORD StyleOf(HWND w) {
-    return static_cast<DWORD>(GetWindowLong(w, GWL_STYLE));
-}
-
 bool Usable(HWND w) {
     return IsWindowVisible(w) && IsWindowEnabled(w);
 }

@@ -27,7 +27,7 @@ std::unordered_map<WORD, ButtonState>& States() {
 }
 
 DWORD Type(HWND w) {
-    return static_cast<DWORD>(GetWindowLong(w, GWL_STYLE)) & BS_TYPEMASK;
+    return StyleOf(w) & BS_TYPEMASK;
 }
 
 bool IsRadio(DWORD type) {
@@ -274,7 +274,7 @@ LRESULT ButtonProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
             SetPressed(w, wParam != 0);
             return 0;
         case BM_SETSTYLE: {
-            const DWORD style = static_cast<DWORD>(GetWindowLong(w, GWL_STYLE));
+            const DWORD style = StyleOf(w);
             SetWindowLong(w, GWL_STYLE, static_cast<LONG>((style & ~BS_TYPEMASK) | (wParam & BS_TYPEMASK)));
             if (lParam) InvalidateRect(w, nullptr, TRUE);
             return 0;

@@ -253,8 +253,8 @@ LRESULT ComboBoxProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
             InvalidateRect(w, nullptr, FALSE);
             return 0;
         case CB_ADDSTRING: {
-            const int i = s.list.insert(-1, LParamToPointer<const char>(lParam),
-                                        (static_cast<DWORD>(GetWindowLong(w, GWL_STYLE)) & CBS_SORT) != 0);
+            const int i =
+                s.list.insert(-1, LParamToPointer<const char>(lParam), (StyleOf(w) & CBS_SORT) != 0);
             InvalidateRect(w, nullptr, FALSE);
             return i;
         }

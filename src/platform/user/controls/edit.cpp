@@ -35,17 +35,12 @@ std::unordered_map<WORD, EditState>& States() {
     return states;
 }
 
-DWORD Style(HWND w) {
-    return static_cast<DWORD>(GetWindowLong(w, GWL_STYLE));
-}
-
-
 int Inset(HWND w) {
     return kMargin + (DrawsOwnBorder(w) ? 1 : 0);
 }
 
 std::string Shown(HWND w, const EditState& s) {
-    if (Style(w) & ES_PASSWORD) return std::string(s.text.size(), '*');
+    if (StyleOf(w) & ES_PASSWORD) return std::string(s.text.size(), '*');
     return s.text;
 }
 
@@ -61,7 +56,7 @@ int Usable(HWND w) {
 }
 
 void KeepCaretVisible(HWND w, EditState& s) {
-    if (!(Style(w) & ES_AUTOHSCROLL)) {
+    if (!(StyleOf(w) & ES_AUTOHSCROLL)) {
         s.scroll = 0;
         return;
     }
@@ -99,7 +94,7 @@ bool DeleteSelection(EditState& s) {
 }
 
 void Insert(HWND w, EditState& s, char c) {
-    const DWORD style = Style(w);
+    const DWORD style = StyleOf(w);
     if (style & ES_UPPERCASE) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (style & ES_LOWERCASE) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     std::string next = s.text;

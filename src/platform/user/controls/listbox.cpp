@@ -31,10 +31,6 @@ std::unordered_map<WORD, ListState>& States() {
     return states;
 }
 
-DWORD Style(HWND w) {
-    return static_cast<DWORD>(GetWindowLong(w, GWL_STYLE));
-}
-
 struct Layout {
     RECT items;     // where the rows are drawn
     RECT bar;       // the scroll bar (empty without WS_VSCROLL)
@@ -50,7 +46,7 @@ Layout LayoutOf(HWND w) {
     GetClientRect(w, &r);
     const int b = DrawsOwnBorder(w) ? 1 : 0;
     l.items = RECT{r.left + b, r.top + b, r.right - b, r.bottom - b};
-    if (Style(w) & WS_VSCROLL) {
+    if (StyleOf(w) & WS_VSCROLL) {
         l.bar = RECT{r.right - paint::kScrollWidth, r.top, r.right, r.bottom};
         l.items.right = l.bar.left;
         const int arrow = std::min(paint::kScrollWidth, (l.bar.bottom - l.bar.top) / 2);
@@ -101,7 +97,7 @@ void UserSelect(HWND w, ListState& s, int i) {
     if (i == s.list.selected) return;
     s.list.selected = i;
     InvalidateRect(w, nullptr, FALSE);
-    if (Style(w) & LBS_NOTIFY) NotifyParent(w, LBN_SELCHANGE);
+    if (StyleOf(w) & LBS_NOTIFY) NotifyParent(w, LBN_SELCHANGE);
 }
 
 LRESULT Insert(HWND w, ListState& s, int at, const char* text, bool sorted) {
@@ -132,7 +128,7 @@ void Paint(HWND w, HDC dc, const ListState& s) {
     }
     if (s.list.items.empty() && s.focused)
         paint::FocusFrame(dc, RECT{l.items.left, l.items.top, l.items.right, l.items.top + l.rowHeight});
-    if (Style(w) & WS_VSCROLL) {
+    if (StyleOf(w) & WS_VSCROLL) {
         paint::Fill(dc, l.bar, paint::kFace);
         paint::Frame(dc, l.bar, paint::kFrame);
         paint::Bevel(dc, RECT{l.up.left + 1, l.up.top + 1, l.up.right - 1, l.up.bottom - 1}, false);
@@ -218,7 +214,7 @@ LRESULT ListBoxProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
             InvalidateRect(w, nullptr, FALSE);
             return 0;
         case LB_ADDSTRING:
-            return Insert(w, s, -1, LParamToPointer<const char>(lParam), (Style(w) & LBS_SORT) != 0);
+            return Insert(w, s, -1, LParamToPointer<const char>(lParam), (StyleOf(w) & LBS_SORT) != 0);
         case LB_INSERTSTRING:
             return Insert(w, s, index, LParamToPointer<const char>(lParam), false);
         case LB_DELETESTRING: {
@@ -281,7 +277,7 @@ LRESULT ListBoxProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
             const int x = static_cast<std::int16_t>(LOWORD(lParam)),
                       y = static_cast<std::int16_t>(HIWORD(lParam));
             const Layout l = LayoutOf(w);
-            if ((Style(w) & WS_VSCROLL) && Inside(l.bar, x, y)) {
+            if ((StyleOf(w) & WS_VSCROLL) && Inside(l.bar, x, y)) {
                 ScrollBarClick(w, s, l, y);
                 return 0;
             }
@@ -290,7 +286,7 @@ LRESULT ListBoxProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
             if (i >= count) return 0;
             UserSelect(w, s, i);
             if (message == WM_LBUTTONDBLCLK) {
-                if (Style(w) & LBS_NOTIFY) NotifyParent(w, LBN_DBLCLK);
+                if (StyleOf(w) & LBS_NOTIFY) NotifyParent(w, LBN_DBLCLK);
             } else {
                 s.drag = Drag::Items;
                 SetCapture(w);

@@ -59,7 +59,7 @@ void PaintText(HWND w, HDC dc, DWORD style) {
 }
 
 void Paint(HWND w, HDC dc) {
-    const DWORD style = static_cast<DWORD>(GetWindowLong(w, GWL_STYLE));
+    const DWORD style = StyleOf(w);
     RECT r;
     GetClientRect(w, &r);
     switch (style & SS_TYPEMASK) {
