@@ -58,8 +58,26 @@ void SetWindowText(HWND h, LPCSTR text) {
 
 namespace {
 
-bool ExtraRange(const Window& w, int index, int size) {
-    return index >= 0 && static_cast<std::size_t>(index) + static_cast<std::size_t>(size) <= w.extra.size();
+bool ExtraRange(const Window& w, int index, std::size_t size) {
+    return index >= 0 && static_cast<std::size_t>(index) + size <= w.extra.size();
+}
+
+// A LONG or WORD of the extra bytes, or 0 when it lies outside them.
+template <typename T>
+T ReadExtra(const Window& w, int index) {
+    T v = 0;
+    if (ExtraRange(w, index, sizeof v)) std::memcpy(&v, w.extra.data() + index, sizeof v);
+    return v;
+}
+
+// Stores a LONG or WORD in the extra bytes and gives the one it replaced; a
+// place outside them is left alone and gives 0.
+template <typename T>
+T SwapExtra(Window& w, int index, T value) {
+    if (!ExtraRange(w, index, sizeof value)) return 0;
+    const T old = ReadExtra<T>(w, index);
+    std::memcpy(w.extra.data() + index, &value, sizeof value);
+    return old;
 }
 
 }  // namespace
@@ -69,32 +87,25 @@ LONG GetWindowLong(HWND h, int index) {
     if (!w) return 0;
     if (index == GWL_STYLE) return static_cast<LONG>(w->style);
     if (index == GWL_EXSTYLE) return static_cast<LONG>(w->exStyle);
-    if (!ExtraRange(*w, index, 4)) return 0;
-    LONG v;
-    std::memcpy(&v, w->extra.data() + index, 4);
-    return v;
+    return ReadExtra<LONG>(*w, index);
 }
 
 LONG SetWindowLong(HWND h, int index, LONG value) {
     Window* w = Find(h);
     if (!w) return 0;
-    LONG old = 0;
     if (index == GWL_STYLE) {
-        old = static_cast<LONG>(w->style);
+        const LONG old = static_cast<LONG>(w->style);
         // Visibility changes only through ShowWindow, which keeps the screen in step.
         w->style = (static_cast<DWORD>(value) & ~WS_VISIBLE) | (w->style & WS_VISIBLE);
         w->frameDirty = true;
         return old;
     }
     if (index == GWL_EXSTYLE) {
-        old = static_cast<LONG>(w->exStyle);
+        const LONG old = static_cast<LONG>(w->exStyle);
         w->exStyle = static_cast<DWORD>(value);
         return old;
     }
-    if (!ExtraRange(*w, index, 4)) return 0;
-    std::memcpy(&old, w->extra.data() + index, 4);
-    std::memcpy(w->extra.data() + index, &value, 4);
-    return old;
+    return SwapExtra<LONG>(*w, index, value);
 }
 
 WORD GetWindowWord(HWND h, int index) {
@@ -103,23 +114,16 @@ WORD GetWindowWord(HWND h, int index) {
     if (index == GWW_ID) return static_cast<WORD>(w->id);
     if (index == GWW_HINSTANCE) return w->instance.value;
     if (index == GWW_HWNDPARENT) return GetParent(h).value;
-    if (!ExtraRange(*w, index, 2)) return 0;
-    WORD v;
-    std::memcpy(&v, w->extra.data() + index, 2);
-    return v;
+    return ReadExtra<WORD>(*w, index);
 }
 
 WORD SetWindowWord(HWND h, int index, WORD value) {
     Window* w = Find(h);
     if (!w) return 0;
-    WORD old = 0;
     if (index == GWW_ID) {
-        old = static_cast<WORD>(w->id);
+        const WORD old = static_cast<WORD>(w->id);
         w->id = value;
         return old;
     }
-    if (!ExtraRange(*w, index, 2)) return 0;
-    std::memcpy(&old, w->extra.data() + index, 2);
-    std::memcpy(w->extra.data() + index, &value, 2);
-    return old;
+    return SwapExtra<WORD>(*w, index, value);
 }
