@@ -6,6 +6,27 @@
 #include <cstdlib>
 
 namespace display {
+namespace {
+
+InputEvent PointerEvent(InputEvent::Kind kind, int x, int y, Button b) {
+    InputEvent e;
+    e.kind = kind;
+    e.x = x;
+    e.y = y;
+    e.button = b;
+    return e;
+}
+
+InputEvent KeyEvent(InputEvent::Kind kind, unsigned vk, unsigned char ch, unsigned modifiers) {
+    InputEvent e;
+    e.kind = kind;
+    e.virtualKey = vk;
+    e.character = ch;
+    e.modifiers = modifiers;
+    return e;
+}
+
+}  // namespace
 
 HeadlessDisplay::HeadlessDisplay(Size screen, kernel::ManualClock* clock) : screen_(screen), clock_(clock) {}
 
@@ -125,29 +146,15 @@ void HeadlessDisplay::at(DWORD time, std::function<void()> action) {
 }
 
 void HeadlessDisplay::move(int x, int y) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::MouseMove;
-    e.x = x;
-    e.y = y;
-    inject(e);
+    inject(PointerEvent(InputEvent::Kind::MouseMove, x, y, Button::Left));
 }
 
 void HeadlessDisplay::press(int x, int y, Button b) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::ButtonDown;
-    e.x = x;
-    e.y = y;
-    e.button = b;
-    inject(e);
+    inject(PointerEvent(InputEvent::Kind::ButtonDown, x, y, b));
 }
 
 void HeadlessDisplay::release(int x, int y, Button b) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::ButtonUp;
-    e.x = x;
-    e.y = y;
-    e.button = b;
-    inject(e);
+    inject(PointerEvent(InputEvent::Kind::ButtonUp, x, y, b));
 }
 
 void HeadlessDisplay::click(int x, int y, Button b) {
@@ -161,20 +168,11 @@ void HeadlessDisplay::doubleClick(int x, int y, Button b) {
 }
 
 void HeadlessDisplay::keyDown(unsigned vk, unsigned char ch, unsigned modifiers) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::KeyDown;
-    e.virtualKey = vk;
-    e.character = ch;
-    e.modifiers = modifiers;
-    inject(e);
+    inject(KeyEvent(InputEvent::Kind::KeyDown, vk, ch, modifiers));
 }
 
 void HeadlessDisplay::keyUp(unsigned vk, unsigned modifiers) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::KeyUp;
-    e.virtualKey = vk;
-    e.modifiers = modifiers;
-    inject(e);
+    inject(KeyEvent(InputEvent::Kind::KeyUp, vk, 0, modifiers));
 }
 
 void HeadlessDisplay::key(unsigned vk, unsigned char ch, unsigned modifiers) {
