@@ -65,6 +65,37 @@ void DestroyTree(HMENU h) {
     Menus().remove(h);
 }
 
+// The item a command or position names (see Locate), or null.
+MenuItem* ItemOf(HMENU h, UINT item, UINT flags) {
+    Menu* m = Menus().get(h);
+    if (!m) return nullptr;
+    const int at = Locate(*m, item, flags);
+    return at < 0 ? nullptr : &m->items[static_cast<std::size_t>(at)];
+}
+
+// Sets the flags in `mask` as `flags` has them; gives their old values, or
+// -1 when there is no such item.
+BOOL ReplaceFlags(HMENU h, UINT item, UINT flags, UINT mask) {
+    MenuItem* it = ItemOf(h, item, flags);
+    if (!it) return -1;
+    const UINT old = it->flags & mask;
+    it->flags = (it->flags & ~mask) | (flags & mask);
+    return static_cast<BOOL>(old);
+}
+
+// Takes an item out of its menu; with `destroyPopup` its submenu is destroyed
+// too, else it lives on for whoever holds its handle.
+BOOL TakeItem(HMENU h, UINT position, UINT flags, bool destroyPopup) {
+    Menu* m = Menus().get(h);
+    if (!m) return FALSE;
+    const int at = Locate(*m, position, flags);
+    if (at < 0) return FALSE;
+    const HMENU popup = m->items[static_cast<std::size_t>(at)].popup;
+    m->items.erase(m->items.begin() + at);
+    if (destroyPopup && popup) DestroyTree(popup);
+    return TRUE;
+}
+
 }  // namespace
 
 Menu* FindMenu(HMENU h) {
@@ -193,23 +224,11 @@ BOOL AppendMenu(HMENU h, UINT flags, UINT id, LPCSTR text) {
 }
 
 BOOL RemoveMenu(HMENU h, UINT position, UINT flags) {
-    Menu* m = Menus().get(h);
-    if (!m) return FALSE;
-    const int at = Locate(*m, position, flags);
-    if (at < 0) return FALSE;
-    m->items.erase(m->items.begin() + at);
-    return TRUE;
+    return TakeItem(h, position, flags, false);
 }
 
 BOOL DeleteMenu(HMENU h, UINT position, UINT flags) {
-    Menu* m = Menus().get(h);
-    if (!m) return FALSE;
-    const int at = Locate(*m, position, flags);
-    if (at < 0) return FALSE;
-    const HMENU popup = m->items[static_cast<std::size_t>(at)].popup;
-    m->items.erase(m->items.begin() + at);
-    if (popup) DestroyTree(popup);
-    return TRUE;
+    return TakeItem(h, position, flags, true);
 }
 
 BOOL ChangeMenu(HMENU h, UINT command, LPCSTR text, UINT id, UINT flags) {
@@ -217,36 +236,20 @@ BOOL ChangeMenu(HMENU h, UINT command, LPCSTR text, UINT id, UINT flags) {
     if (flags & MF_DELETE) return DeleteMenu(h, command, flags & ~MF_DELETE);
     if (flags & MF_REMOVE) return RemoveMenu(h, command, flags & ~MF_REMOVE);
     if (flags & MF_CHANGE) {
-        Menu* m = Menus().get(h);
-        if (!m) return FALSE;
-        const int at = Locate(*m, command, flags);
-        if (at < 0) return FALSE;
-        m->items[static_cast<std::size_t>(at)] = MakeItem(flags & ~MF_CHANGE, id, text);
+        MenuItem* it = ItemOf(h, command, flags);
+        if (!it) return FALSE;
+        *it = MakeItem(flags & ~MF_CHANGE, id, text);
         return TRUE;
     }
     return InsertMenu(h, command, flags, id, text);
 }
 
 BOOL EnableMenuItem(HMENU h, UINT item, UINT flags) {
-    Menu* m = Menus().get(h);
-    if (!m) return -1;
-    const int at = Locate(*m, item, flags);
-    if (at < 0) return -1;
-    MenuItem& it = m->items[static_cast<std::size_t>(at)];
-    const UINT old = it.flags & (MF_GRAYED | MF_DISABLED);
-    it.flags = (it.flags & ~(MF_GRAYED | MF_DISABLED)) | (flags & (MF_GRAYED | MF_DISABLED));
-    return static_cast<BOOL>(old);
+    return ReplaceFlags(h, item, flags, MF_GRAYED | MF_DISABLED);
 }
 
 BOOL CheckMenuItem(HMENU h, UINT item, UINT flags) {
-    Menu* m = Menus().get(h);
-    if (!m) return -1;
-    const int at = Locate(*m, item, flags);
-    if (at < 0) return -1;
-    MenuItem& it = m->items[static_cast<std::size_t>(at)];
-    const UINT old = it.flags & MF_CHECKED;
-    it.flags = (it.flags & ~MF_CHECKED) | (flags & MF_CHECKED);
-    return static_cast<BOOL>(old);
+    return ReplaceFlags(h, item, flags, MF_CHECKED);
 }
 
 int GetMenuItemCount(HMENU h) {
@@ -262,10 +265,8 @@ UINT GetMenuItemID(HMENU h, int position) {
 }
 
 UINT GetMenuState(HMENU h, UINT item, UINT flags) {
-    const Menu* m = Menus().get(h);
-    if (!m) return 0xFFFF;
-    const int at = Locate(*m, item, flags);
-    return at < 0 ? 0xFFFF : m->items[static_cast<std::size_t>(at)].flags;
+    const MenuItem* it = ItemOf(h, item, flags);
+    return it ? it->flags : 0xFFFF;
 }
 
 int GetMenuString(HMENU h, UINT item, LPSTR buffer, int max, UINT flags) {
