@@ -15,7 +15,8 @@
 
 namespace user::detail {
 
-void PostInput(const MSG& m);
+// Queues an input message stamped with the time and the pointer's place.
+void PostInput(HWND w, UINT message, WPARAM wParam, LPARAM lParam, POINT screen);
 
 namespace {
 
@@ -63,17 +64,6 @@ WPARAM MouseKeys() {
     if (s.keys[VK_SHIFT]) k |= MK_SHIFT;
     if (s.keys[VK_CONTROL]) k |= MK_CONTROL;
     return k;
-}
-
-void Post(HWND w, UINT message, WPARAM wParam, LPARAM lParam, POINT screen) {
-    MSG m;
-    m.hwnd = w;
-    m.message = message;
-    m.wParam = wParam;
-    m.lParam = lParam;
-    m.time = GetCurrentTime();
-    m.pt = screen;
-    PostInput(m);
 }
 
 LPARAM PointParam(POINT p) {
@@ -151,19 +141,19 @@ void Mouse(const display::InputEvent& e) {
     const WPARAM wParam = client ? MouseKeys() : static_cast<WPARAM>(hit);
     const LPARAM lParam = PointParam(local);
     if (e.kind == Kind::MouseMove) {
-        Post(target, base, wParam, lParam, screen);
+        PostInput(target, base, wParam, lParam, screen);
         return;
     }
     const UINT first = client ? WM_LBUTTONDOWN : WM_NCLBUTTONDOWN;
     const UINT button = first + 3 * static_cast<UINT>(ButtonIndex(e.button));
     if (e.kind == Kind::ButtonUp) {
-        Post(target, button + 1, wParam, lParam, screen);
+        PostInput(target, button + 1, wParam, lParam, screen);
         return;
     }
     const Window* w = Find(target);
     const bool wants = w->cls && (w->cls->wc.style & CS_DBLCLKS);
-    Post(target, IsDoubleClick(target, e.button, !client, screen, wants) ? button + 2 : button, wParam,
-         lParam, screen);
+    PostInput(target, IsDoubleClick(target, e.button, !client, screen, wants) ? button + 2 : button, wParam,
+              lParam, screen);
 }
 
 void Key(const display::InputEvent& e) {
@@ -188,7 +178,7 @@ void Key(const display::InputEvent& e) {
     if (!down || wasDown) lParam |= 1u << 30;
     if (!down) lParam |= 1u << 31;
     const UINT message = system ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP);
-    Post(target, message, static_cast<WPARAM>(vk), static_cast<LPARAM>(lParam), POINT{});
+    PostInput(target, message, static_cast<WPARAM>(vk), static_cast<LPARAM>(lParam), POINT{});
 }
 
 }  // namespace

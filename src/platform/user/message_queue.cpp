@@ -92,9 +92,12 @@ void DrainInput() {
 
 }  // namespace
 
-void PostInput(const MSG& m) {
+void PostInput(HWND w, UINT message, WPARAM wParam, LPARAM lParam, POINT screen) {
     QueueState& q = Queue();
-    if (q.posted.size() < kQueueLimit) q.posted.push_back(m);
+    if (q.posted.size() >= kQueueLimit) return;
+    MSG m = Make(w, message, wParam, lParam);
+    m.pt = screen;
+    q.posted.push_back(m);
 }
 
 void RemoveMessagesFor(HWND w) {
