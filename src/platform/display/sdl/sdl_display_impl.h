@@ -67,7 +67,6 @@ private:
     bool toScreen(Uint32 sdlWindowId, int x, int y, InputEvent& out) const;
 
     SdlOptions options_;
-    bool windowManager_ = false;
     NativeId nextId_ = 1;
     std::unordered_map<NativeId, Native> windows_;
     std::unordered_map<Uint32, NativeId> bySdlId_;
