@@ -52,7 +52,8 @@ void CloseDrop(HWND combo, ComboState& s, bool choose) {
     DropOwners().erase(drop.value);
     if (GetCapture() == drop) ReleaseCapture();
     DestroyWindow(drop);
-    const bool changed = choose && s.hot >= 0 && s.hot != s.list.selected;
+    // Items may have been removed while the list was down.
+    const bool changed = choose && s.hot >= 0 && s.hot < s.list.count() && s.hot != s.list.selected;
     if (changed) s.list.selected = s.hot;
     InvalidateRect(combo, nullptr, FALSE);
     NotifyParent(combo, CBN_CLOSEUP);
