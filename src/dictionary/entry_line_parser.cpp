@@ -31,6 +31,10 @@ static const unsigned char* CopyField(const unsigned char* p, char* field, int s
     return p;
 }
 
+void CopyWholeCharacters(char* field, int size, const char* text) {
+    CopyField(reinterpret_cast<const unsigned char*>(text), field, size, "");
+}
+
 int ParseEntryLine(const char* text, EntryRecord* record) {
     const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
     const unsigned char* stop;

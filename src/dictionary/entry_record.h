@@ -29,6 +29,10 @@ struct EntryRecord {
 // The entry of the popup being prepared or shown.
 extern EntryRecord currentEntry;
 
+// Copies as many whole characters of `text` as fit into `field` (of `size`
+// bytes) and ends it with a NUL: the rule every field of the record is cut by.
+void CopyWholeCharacters(char* field, int size, const char* text);
+
 // Fills `record` from the NUL-terminated `text` (a line, perhaps still with
 // its LF or CR LF). Malformed lines give partial entries. Returns 1.
 int ParseEntryLine(const char* text, EntryRecord* record);

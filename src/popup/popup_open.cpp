@@ -31,19 +31,6 @@ int LeadRow(const char* text) {
     return static_cast<unsigned char>(text[0]) & 0x7F;
 }
 
-// Copies as many whole characters of `text` as fit, always ending the field
-// with a NUL: a two-byte character (lead byte 0x80 or above) is never split.
-void CopyField(char* field, std::size_t size, const char* text) {
-    std::size_t n = 0;
-    while (text[n] != '\0') {
-        std::size_t item = static_cast<unsigned char>(text[n]) >= 0x80 && text[n + 1] != '\0' ? 2 : 1;
-        if (n + item > size - 1) break;
-        n += item;
-    }
-    std::memcpy(field, text, n);
-    field[n] = '\0';
-}
-
 HWND GiveUp() {
     if (backBitmap) DeleteObject(backBitmap);
     if (innerBitmap) DeleteObject(innerBitmap);
@@ -61,11 +48,12 @@ int MeasureEntry(HWND window, int* width, int* rows) {
 
     if (LeadRow(e.headword) == 0x25 && e.reading[0] == '\0') {
         char work[160];
-        CopyField(work, sizeof work, e.headword);
+        CopyWholeCharacters(work, sizeof work, e.headword);
         const char* hiragana = KatakanaToHiragana(work);
-        if (hiragana) CopyField(e.reading, kReadingSize, hiragana);
+        if (hiragana) CopyWholeCharacters(e.reading, kReadingSize, hiragana);
     }
-    if (LeadRow(e.headword) == 0x24 && e.reading[0] == '\0') CopyField(e.reading, kReadingSize, e.headword);
+    if (LeadRow(e.headword) == 0x24 && e.reading[0] == '\0')
+        CopyWholeCharacters(e.reading, kReadingSize, e.headword);
     if (e.reading[0] == '\0') {
         *width = 0;
         *rows = 0;

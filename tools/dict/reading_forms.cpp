@@ -15,19 +15,6 @@ unsigned char Row(const char* text) {
     return static_cast<unsigned char>(text[0]) & 0x7F;
 }
 
-// Copies whole characters of `text` into the reading field.
-void SetReading(EntryRecord* record, const char* text) {
-    std::size_t length = 0;
-    std::size_t size = std::strlen(text);
-    while (length < size) {
-        std::size_t item = static_cast<unsigned char>(text[length]) >= 0x80 ? 2 : 1;
-        if (length + item > sizeof(record->reading) - 1 || length + item > size) break;
-        length += item;
-    }
-    std::memcpy(record->reading, text, length);
-    record->reading[length] = 0;
-}
-
 }  // namespace
 
 bool ParseAsPopup(const std::string& line, EntryRecord* record) {
@@ -37,9 +24,10 @@ bool ParseAsPopup(const std::string& line, EntryRecord* record) {
         std::strncpy(work, record->headword, sizeof(work) - 1);
         work[sizeof(work) - 1] = 0;
         const char* hiragana = KatakanaToHiragana(work);
-        if (hiragana != nullptr) SetReading(record, hiragana);
+        if (hiragana != nullptr) CopyWholeCharacters(record->reading, sizeof record->reading, hiragana);
     }
-    if (record->reading[0] == 0 && Row(record->headword) == 0x24) SetReading(record, record->headword);
+    if (record->reading[0] == 0 && Row(record->headword) == 0x24)
+        CopyWholeCharacters(record->reading, sizeof record->reading, record->headword);
     return record->reading[0] != 0;
 }
 
