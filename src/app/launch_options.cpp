@@ -57,7 +57,8 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& options, std::stri
                 }
                 options.snapshotPath = value;
             } else if (!ParseScreen(value, options)) {
-                error = std::string("--screen wants WIDTHxHEIGHT between 160x120 and 8192x8192, not '") + value + "'";
+                error = std::string("--screen wants WIDTHxHEIGHT between 160x120 and 8192x8192, not '") +
+                        value + "'";
                 return false;
             }
         } else {

@@ -20,6 +20,6 @@ void AddSystemMenuCommands(HWND window);
 // Registers the popup's class and loads the glyph font; returns 1.
 int InitPopupSupport(HINSTANCE instance);
 // Formats and shows a message box owned by the main window.
-void ShowFormattedMessage(LPCSTR caption, LPCSTR format, ...);
+[[gnu::format(printf, 2, 3)]] void ShowFormattedMessage(LPCSTR caption, LPCSTR format, ...);
 
 int WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int showCommand);

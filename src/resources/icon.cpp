@@ -6,7 +6,7 @@
 
 namespace resources {
 
-
+// clang-format off
 const char* const kSunaroIconMap[32] = {
     "................................",
     "................................",
@@ -41,5 +41,6 @@ const char* const kSunaroIconMap[32] = {
     "....GGGGGGGGGGGGGGGGGGGGGGGGGGG.",
     "................................",
 };
+// clang-format on
 
 }  // namespace resources

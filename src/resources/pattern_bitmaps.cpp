@@ -8,7 +8,6 @@
 
 namespace resources {
 
-
 const char* const kBackBrushMap[8] = {
     "WSSSSSSG",  //
     "SSSSSSGW",  //

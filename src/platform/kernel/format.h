@@ -15,8 +15,9 @@
 
 inline constexpr int kFormatLimit = 1024;
 
-// Return the number of characters written, the NUL not counted.
-int wsprintf(LPSTR buffer, LPCSTR format, ...);
-int wvsprintf(LPSTR buffer, LPCSTR format, va_list args);
-int wsnprintf(LPSTR buffer, int size, LPCSTR format, ...);
-int wvsnprintf(LPSTR buffer, int size, LPCSTR format, va_list args);
+// Return the number of characters written, the NUL not counted. The
+// directives are a subset of printf's, so the compiler checks the arguments.
+[[gnu::format(printf, 2, 3)]] int wsprintf(LPSTR buffer, LPCSTR format, ...);
+[[gnu::format(printf, 2, 0)]] int wvsprintf(LPSTR buffer, LPCSTR format, va_list args);
+[[gnu::format(printf, 3, 4)]] int wsnprintf(LPSTR buffer, int size, LPCSTR format, ...);
+[[gnu::format(printf, 3, 0)]] int wvsnprintf(LPSTR buffer, int size, LPCSTR format, va_list args);

@@ -231,7 +231,8 @@ bool EnsureWindow() {
         const char* name;
         WindowProcedure proc;
     };
-    for (const ClassEntry& c : {ClassEntry{kWindowClass, ViewerProcedure}, ClassEntry{kTextClass, TextProcedure}}) {
+    for (const ClassEntry& c :
+         {ClassEntry{kWindowClass, ViewerProcedure}, ClassEntry{kTextClass, TextProcedure}}) {
         const char* name = c.name;
         const WindowProcedure proc = c.proc;
         WNDCLASS wc{};
