@@ -9,11 +9,11 @@
 #include <chrono>
 #include <filesystem>
 
-#include "app/app_globals.h"
-#include "app/main_window.h"
 #include "app/program_run.h"
 #include "platform/user/user.h"
 #include "platform/user/user_driver.h"
+#include "program_globals/program_globals.h"
+#include "resources/resource_ids.h"
 
 namespace {
 

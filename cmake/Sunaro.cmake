@@ -1,22 +1,5 @@
 # Small helpers shared by every folder's CMakeLists.txt.
 
-# Adds each direct subfolder of DIR that has a CMakeLists.txt, so a new
-# subsystem folder joins the build by existing.
-function(sunaro_add_subdirectories dir)
-  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
-    add_subdirectory(${dir})
-    return()
-  endif()
-  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/${dir}
-       ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*)
-  list(SORT children)
-  foreach(child ${children})
-    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${child})
-      sunaro_add_subdirectories(${dir}/${child})
-    endif()
-  endforeach()
-endfunction()
-
 # sunaro_library(NAME sources... [DEPS libs...])
 # One static library per subsystem folder; its folder's parent (src/) is on
 # the include path, so headers are included as "kana/kana_romaji.h".

@@ -13,11 +13,6 @@ int LeadRow(const char* text) {
     return static_cast<unsigned char>(text[0]) & 0x7F;
 }
 
-void CopyField(char* field, int size, const char* text) {
-    std::strncpy(field, text, static_cast<size_t>(size - 1));
-    field[size - 1] = '\0';
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -32,15 +27,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (LeadRow(record.headword) == 0x25 && record.reading[0] == '\0') {
         char work[160];
-        CopyField(work, sizeof work, record.headword);
+        CopyWholeCharacters(work, sizeof work, record.headword);
         const char* hiragana = KatakanaToHiragana(work);
         if (hiragana) {
             FUZZ_CHECK(hiragana == work || std::strlen(hiragana) < 120);
-            CopyField(record.reading, kReadingSize, hiragana);
+            CopyWholeCharacters(record.reading, kReadingSize, hiragana);
         }
     }
     if (LeadRow(record.headword) == 0x24 && record.reading[0] == '\0')
-        CopyField(record.reading, kReadingSize, record.headword);
+        CopyWholeCharacters(record.reading, kReadingSize, record.headword);
     FUZZ_CHECK(fuzz::Terminated(record.reading, kReadingSize));
     return 0;
 }

@@ -3,12 +3,12 @@
 // of where the template put it, and paints the picture under that palette.
 #include "about/about_box.h"
 
-#include "app/app_globals.h"
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/global_memory.h"
 #include "platform/kernel/resource_api.h"
 #include "platform/user/dialog.h"
 #include "platform/user/user.h"
+#include "program_globals/program_globals.h"
 
 AboutBoxState aboutBox = {0, HPALETTE{}, HGLOBAL{}, nullptr};
 

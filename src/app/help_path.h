@@ -2,8 +2,7 @@
 #pragma once
 
 #include "platform/kernel/wintypes.h"
-
-inline constexpr int kHelpPathSize = 128;
+#include "program_globals/program_globals.h"
 
 // Fills the 128-byte buffer with the folder of the program file followed by
 // "Sunaro.hlp"; when the folder leaves too little room, with the folder

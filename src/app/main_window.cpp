@@ -1,34 +1,17 @@
 #include "app/main_window.h"
 
-#include <cstdarg>
-
 #include "about/about_box.h"
-#include "app/app_globals.h"
-#include "app/popup_timer.h"
 #include "dialogs/config_dialog.h"
 #include "platform/kernel/clock.h"
 #include "platform/kernel/crt_random.h"
-#include "platform/kernel/format.h"
 #include "platform/user/dialog.h"
 #include "platform/user/user.h"
 #include "popup/popup.h"
+#include "popup_timer/popup_timer.h"
+#include "program_globals/modal_dialog.h"
+#include "program_globals/program_globals.h"
 #include "render/glyph_cache.h"
-
-HINSTANCE appInstance;
-HWND mainWindow;
-char helpPath[kHelpPathSize];
-HWND popupWindow;
-WORD rightButtonHeld = 0;
-
-namespace {
-
-void RunDialog(HWND owner, LPCSTR templateName, DialogProcedure procedure) {
-    DialogProcedure instance = MakeProcInstance(procedure, appInstance);
-    DialogBox(appInstance, templateName, owner, instance);
-    FreeProcInstance(instance);
-}
-
-}  // namespace
+#include "resources/resource_ids.h"
 
 LRESULT WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
@@ -65,10 +48,10 @@ LRESULT WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SYSCOMMAND:
             switch (wParam) {
                 case kAboutCommand:
-                    RunDialog(window, "ABOUT", ABOUT);
+                    RunModalDialog(window, "ABOUT", ABOUT);
                     break;
                 case kConfigCommand:
-                    RunDialog(window, "ConfigDlg", CONFIGPROC);
+                    RunModalDialog(window, "ConfigDlg", CONFIGPROC);
                     break;
                 case kHelpCommand:
                     WinHelp(mainWindow, helpPath, HELP_INDEX, 0);
@@ -99,13 +82,4 @@ int InitPopupSupport(HINSTANCE instance) {
     RegisterPopupClass(instance);
     LoadGlyphFont();
     return 1;
-}
-
-void ShowFormattedMessage(LPCSTR caption, LPCSTR format, ...) {
-    char text[256];
-    va_list args;
-    va_start(args, format);
-    wvsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    MessageBox(mainWindow, text, caption, MB_OK);
 }

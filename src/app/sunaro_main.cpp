@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "app/app_globals.h"
 #include "app/launch_options.h"
 #include "app/main_window.h"
 #include "platform/display/headless/headless_display.h"
@@ -17,8 +16,10 @@
 #include "platform/kernel/clock.h"
 #include "platform/user/user.h"
 #include "platform/user/user_driver.h"
+#include "program_globals/program_globals.h"
 #include "render/glyph_message.h"
 #include "resources/program_resources.h"
+#include "resources/resource_ids.h"
 
 namespace {
 

@@ -2,10 +2,11 @@
 // window (which seeds the generator and starts the timer), the help path, the
 // icon, the picker's class, the popup's class and the glyph font, the system
 // menu; then the message loop until the main window is destroyed.
-#include "app/app_globals.h"
+#include "app/help_path.h"
 #include "app/main_window.h"
 #include "dialogs/area_picker.h"
 #include "platform/user/user.h"
+#include "program_globals/program_globals.h"
 #include "settings/settings.h"
 
 int WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR, int) {

@@ -3,9 +3,9 @@
 // reads the selection with the commands 998 and 999.
 #include "dialogs/area_picker.h"
 
-#include "app/main_window.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
+#include "program_globals/formatted_message.h"
 
 AreaPickerState areaPicker = {-1, -1, 0, 0};
 

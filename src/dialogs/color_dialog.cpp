@@ -2,10 +2,11 @@
 // colour buttons, and turning a swatch click into a draft colour.
 #include "dialogs/color_dialog.h"
 
-#include "app/app_globals.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/dialog.h"
 #include "platform/user/user.h"
+#include "program_globals/program_globals.h"
+#include "resources/resource_ids.h"
 #include "settings/settings.h"
 
 std::int16_t currentColorButton = -1;
@@ -14,15 +15,15 @@ namespace {
 
 BYTE* DraftField(int buttonId) {
     switch (buttonId) {
-        case 121:
+        case kEntryColorButton:
             return &SettingsDraft.DictEntry;
-        case 122:
+        case kReadingColorButton:
             return &SettingsDraft.DictYomi;
-        case 123:
+        case kGlossColorButton:
             return &SettingsDraft.DictTran;
-        case 124:
+        case kBackgroundColorButton:
             return &SettingsDraft.Background;
-        case 125:
+        case kNonJoyoColorButton:
             return &SettingsDraft.NonJoyo;
     }
     return nullptr;
@@ -125,14 +126,14 @@ BOOL COLORPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
                 return FALSE;
             }
             switch (wParam) {
-                case 200:
+                case kOkButton:
                     CommitSettings();
                     EndDialog(dialog, 0);
                     return TRUE;
-                case 201:
+                case kCancelButton:
                     EndDialog(dialog, 0);
                     return TRUE;
-                case 102:
+                case kColorHelpButton:
                     WinHelp(dialog, helpPath, HELP_CONTEXT, kColorHelpContext);
                     return FALSE;
             }

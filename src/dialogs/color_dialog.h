@@ -3,7 +3,7 @@
 // then a swatch: the colour goes into the settings draft at once.
 //
 // Swatch grid: 8 columns x 2 rows of 30 x 20 pixels from the top-left of the
-// inside of frame 150; the cell of column c and row r shows palette index
+// inside of frame kSwatchArea; the cell of column c and row r shows palette index
 // c x 2 + r.
 #pragma once
 
@@ -11,23 +11,19 @@
 
 #include "platform/kernel/wintypes.h"
 
-inline constexpr int kFirstColorButton = 121;  // "Dictionary Entry"
-inline constexpr int kLastColorButton = 125;   // "non-Joyo kanji"
-inline constexpr int kSwatchArea = 150;
 inline constexpr int kSwatchWidth = 30;
 inline constexpr int kSwatchHeight = 20;
 inline constexpr int kSwatchColumns = 8;
 inline constexpr int kSwatchRows = 2;
-inline constexpr DWORD kColorHelpContext = 602;
 
 // The colour button the next swatch click sets, kept from one opening of the
 // dialog to the next; -1 until a button is clicked.
 extern std::int16_t currentColorButton;
 
-// Stores the palette index into the draft field of the button 121 to 125;
+// Stores the palette index into the draft field of a colour button;
 // other ids change nothing.
 void SetDraftColor(int buttonId, int index);
-// The draft's index for the button 121 to 125, else 0.
+// The draft's index for a colour button, else 0.
 int GetDraftColor(int buttonId);
 // The control's client rectangle in the dialog's client coordinates, shrunk by
 // 2 pixels on every side; 0 (and an empty rectangle) when there is no such

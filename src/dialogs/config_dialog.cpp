@@ -3,14 +3,15 @@
 // settings and writes the whole INI file.
 #include "dialogs/config_dialog.h"
 
-#include "app/app_globals.h"
-#include "app/popup_timer.h"
 #include "dialogs/area_picker.h"
 #include "dialogs/color_dialog.h"
-#include "dialogs/modal_dialog.h"
 #include "dialogs/path_dialogs.h"
 #include "platform/user/dialog.h"
 #include "platform/user/user.h"
+#include "popup_timer/popup_timer.h"
+#include "program_globals/modal_dialog.h"
+#include "program_globals/program_globals.h"
+#include "resources/resource_ids.h"
 #include "settings/settings.h"
 
 namespace {
@@ -56,23 +57,23 @@ BOOL CONFIGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
             return TRUE;
         case WM_COMMAND:
             switch (wParam) {
-                case 200:
+                case kOkButton:
                     CommitConfiguration(dialog);
                     EndDialog(dialog, 0);
                     return TRUE;
-                case 201:
+                case kCancelButton:
                     EndDialog(dialog, 0);
                     return TRUE;
-                case 102:
+                case kConfigHelpButton:
                     WinHelp(dialog, helpPath, HELP_CONTEXT, kConfigHelpContext);
                     return FALSE;
-                case 300:
+                case kConfigTimerButton:
                     RunModalDialog(dialog, "PopupDlg", POPUPPROC);
                     return FALSE;
-                case 301:
+                case kConfigColorButton:
                     RunModalDialog(dialog, "ColorDlg", COLORPROC);
                     return FALSE;
-                case 302:
+                case kConfigPathButton:
                     RunModalDialog(dialog, "FontPathDiag", PATHSPROC);
                     return FALSE;
             }

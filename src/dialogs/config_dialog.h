@@ -5,8 +5,4 @@
 
 #include "platform/kernel/wintypes.h"
 
-inline constexpr int kConfigAreaPicker = 400;
-inline constexpr int kConfigReadingForm = 401;
-inline constexpr DWORD kConfigHelpContext = 600;
-
 BOOL CONFIGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,12 +1,13 @@
-// The path dialog: the two folder settings in edit boxes 105 (font path) and
-// 107 (program path), each with a Browse button. A browse writes the draft at
+// The path dialog: the two folder settings in edit boxes (font path and
+// program path), each with a Browse button. A browse writes the draft at
 // once; OK takes both boxes into the draft and makes the draft live.
-#include "app/app_globals.h"
 #include "dialogs/bounded_copy.h"
-#include "dialogs/modal_dialog.h"
 #include "dialogs/path_dialogs.h"
 #include "platform/user/dialog.h"
 #include "platform/user/user.h"
+#include "program_globals/modal_dialog.h"
+#include "program_globals/program_globals.h"
+#include "resources/resource_ids.h"
 #include "settings/settings.h"
 
 char browsePattern[kBrowsePatternSize] = "*.TXT";
@@ -32,28 +33,29 @@ int BrowseForPath(HWND owner) {
 BOOL PATHSPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
         case WM_INITDIALOG:
-            SetDlgItemText(dialog, 105, SettingsDraft.FontPath);
-            SetDlgItemText(dialog, 107, SettingsDraft.DictPath);
-            CheckRadioButton(dialog, 210, 211, 210 + SettingsDraft.FileType);
+            SetDlgItemText(dialog, kFontPathEdit, SettingsDraft.FontPath);
+            SetDlgItemText(dialog, kProgramPathEdit, SettingsDraft.DictPath);
+            CheckRadioButton(dialog, kPxFileTypeButton, kSunaroFileTypeButton,
+                             kPxFileTypeButton + SettingsDraft.FileType);
             return TRUE;
         case WM_COMMAND:
             switch (wParam) {
-                case 150:
-                    BrowseInto(dialog, SettingsDraft.FontPath, 105);
+                case kFontBrowseButton:
+                    BrowseInto(dialog, SettingsDraft.FontPath, kFontPathEdit);
                     return FALSE;
-                case 151:
-                    BrowseInto(dialog, SettingsDraft.DictPath, 107);
+                case kProgramBrowseButton:
+                    BrowseInto(dialog, SettingsDraft.DictPath, kProgramPathEdit);
                     return FALSE;
-                case 109:
-                    GetDlgItemText(dialog, 105, SettingsDraft.FontPath, kPathEditLimit);
-                    GetDlgItemText(dialog, 107, SettingsDraft.DictPath, kPathEditLimit);
+                case kPathOkButton:
+                    GetDlgItemText(dialog, kFontPathEdit, SettingsDraft.FontPath, kPathEditLimit);
+                    GetDlgItemText(dialog, kProgramPathEdit, SettingsDraft.DictPath, kPathEditLimit);
                     CommitSettings();
                     EndDialog(dialog, 0);
                     return FALSE;
-                case 111:
+                case kPathCancelButton:
                     EndDialog(dialog, 0);
                     return TRUE;
-                case 106:
+                case kPathHelpButton:
                     WinHelp(dialog, helpPath, HELP_CONTEXT, kPathHelpContext);
                     return FALSE;
             }

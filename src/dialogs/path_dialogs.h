@@ -8,13 +8,14 @@
 #pragma once
 
 #include "platform/kernel/wintypes.h"
+#include "platform/user/dialog.h"
 
-inline constexpr int kBrowsePatternSize = 80;      // up to 79 characters
-inline constexpr int kBrowserTextSize = 96;        // up to 95 characters
-inline constexpr int kBrowserReadLimit = 80;       // what is read back from the dialog
-inline constexpr UINT kBrowseAttributes = 0x4010;  // files, subdirectories and drives
-inline constexpr int kPathEditLimit = 120;         // at most 119 characters of a path
-inline constexpr DWORD kPathHelpContext = 603;
+inline constexpr int kBrowsePatternSize = 80;  // up to 79 characters
+inline constexpr int kBrowserTextSize = 96;    // up to 95 characters
+inline constexpr int kBrowserReadLimit = 80;   // what is read back from the dialog
+// Files, subdirectories and drives.
+inline constexpr UINT kBrowseAttributes = DDL_DIRECTORY | DDL_DRIVES;
+inline constexpr int kPathEditLimit = 120;  // at most 119 characters of a path
 
 // These live for the whole run, so each browse starts where the last ended.
 extern char browsePattern[kBrowsePatternSize];

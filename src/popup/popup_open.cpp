@@ -3,13 +3,13 @@
 // left). Every failure on the way gives up silently.
 #include <cstring>
 
-#include "app/app_globals.h"
 #include "dictionary/dictionary_file.h"
 #include "dictionary/entry_record.h"
 #include "kana/kana_script.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
 #include "popup/popup.h"
+#include "program_globals/program_globals.h"
 #include "settings/settings.h"
 
 WORD popupOpen = 0;
@@ -25,7 +25,7 @@ constexpr int kWindowMargin = 16;
 constexpr int kRowHeight = 20;
 constexpr int kRowsBeyondGlosses = 4;
 constexpr int kRowsMargin = 32;
-constexpr DWORD kPopupStyle = 0x90C00000L;  // WS_POPUP | WS_VISIBLE | WS_CAPTION
+constexpr DWORD kPopupStyle = WS_POPUP | WS_VISIBLE | WS_CAPTION;
 
 int LeadRow(const char* text) {
     return static_cast<unsigned char>(text[0]) & 0x7F;

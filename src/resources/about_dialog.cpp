@@ -12,8 +12,8 @@ constexpr DWORD kDefault = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON
 
 // clang-format off
 constexpr user::DialogItemTemplate kItems[] = {
-    //class    text   id style     x   y   cx  cy
-    {"BUTTON", "&OK", 1, kDefault, 66, 70, 20, 14},
+    //class    text   id    style     x   y   cx  cy
+    {"BUTTON", "&OK", IDOK, kDefault, 66, 70, 20, 14},
 };
 // clang-format on
 

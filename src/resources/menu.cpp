@@ -1,13 +1,14 @@
-// The class menu "SUNARO": the single item "&Quit", command 2. The window is
+// The class menu "SUNARO": the single item "&Quit". The window is
 // only ever an icon, so the menu is never on screen; it is kept as the
 // program always had it.
 #include "resources/program_resources.h"
+#include "resources/resource_ids.h"
 
 namespace resources {
 namespace {
 
 constexpr user::MenuItemTemplate kItems[] = {
-    {"&Quit", 2, 0},
+    {"&Quit", kQuitCommand, 0},
 };
 
 }  // namespace

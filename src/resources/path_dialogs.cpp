@@ -4,11 +4,13 @@
 //
 // The path dialog's radio buttons only show the dictionary file type, so the
 // template disables them. The browser's first two controls are hidden: the
-// edit box 16 carries the selection text without being seen (it sits above
-// the client area, at negative y); static 17 shows the current directory.
+// edit box carries the selection text without being seen (it sits above
+// the client area, at negative y); the static after the label "Path" shows
+// the current directory.
 #include "platform/user/dialog.h"
 #include "platform/user/user.h"
 #include "resources/program_resources.h"
+#include "resources/resource_ids.h"
 
 namespace resources {
 namespace {
@@ -25,30 +27,30 @@ constexpr DWORD kList = kChild | WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_SORT 
 
 // clang-format off
 constexpr user::DialogItemTemplate kPathItems[] = {
-    //class    text                id   style   x    y    cx   cy
-    {"BUTTON", "&OK",              109, kPush,  192, 9,   39,  14},
-    {"BUTTON", "&Cancel",          111, kPush,  192, 34,  39,  14},
-    {"BUTTON", "&Help",            106, kPush,  192, 59,  39,  14},
-    {"BUTTON", "Sunaro File Type", 211, kOff,   7,   100, 65,  12},
-    {"BUTTON", "PX File Type",     210, kOff,   85,  100, 53,  12},
-    {"EDIT",   nullptr,            107, kEdit,  7,   19,  110, 12},
-    {"BUTTON", "Program Path",     110, kGroup, 4,   6,   173, 29},
-    {"BUTTON", "Browse",           151, kPush,  132, 17,  39,  14},
-    {"EDIT",   nullptr,            105, kEdit,  8,   61,  110, 12},
-    {"BUTTON", "Font Path",        110, kGroup, 5,   48,  173, 29},
-    {"BUTTON", "Browse",           150, kPush,  133, 60,  39,  14},
+    //class    text                id                     style   x    y    cx   cy
+    {"BUTTON", "&OK",              kPathOkButton,         kPush,  192, 9,   39,  14},
+    {"BUTTON", "&Cancel",          kPathCancelButton,     kPush,  192, 34,  39,  14},
+    {"BUTTON", "&Help",            kPathHelpButton,       kPush,  192, 59,  39,  14},
+    {"BUTTON", "Sunaro File Type", kSunaroFileTypeButton, kOff,   7,   100, 65,  12},
+    {"BUTTON", "PX File Type",     kPxFileTypeButton,     kOff,   85,  100, 53,  12},
+    {"EDIT",   nullptr,            kProgramPathEdit,      kEdit,  7,   19,  110, 12},
+    {"BUTTON", "Program Path",     kPathGroup,            kGroup, 4,   6,   173, 29},
+    {"BUTTON", "Browse",           kProgramBrowseButton,  kPush,  132, 17,  39,  14},
+    {"EDIT",   nullptr,            kFontPathEdit,         kEdit,  8,   61,  110, 12},
+    {"BUTTON", "Font Path",        kPathGroup,            kGroup, 5,   48,  173, 29},
+    {"BUTTON", "Browse",           kFontBrowseButton,     kPush,  133, 60,  39,  14},
 };
 
 constexpr user::DialogItemTemplate kBrowseItems[] = {
-    //class     text                    id  style        x   y    cx   cy
-    {"STATIC",  "Browse Path/FileName", -1, kHiddenText, 5,  -29, 76,  10},
-    {"EDIT",    nullptr,                16, kHiddenEdit, 5,  -15, 100, 12},
-    {"STATIC",  "Path",                 -1, kText,       5,  7,   38,  10},
-    {"STATIC",  nullptr,                17, kText,       47, 7,   98,  12},
-    {"LISTBOX", nullptr,                18, kList,       6,  28,  70,  58},
-    {"BUTTON",  "&Select",              1,  kPush,       94, 25,  50,  14},
-    {"BUTTON",  "&Cancel",              2,  kPush,       94, 42,  50,  14},
-    {"BUTTON",  "&Help",                19, kPush,       94, 70,  50,  14},
+    //class     text                    id                    style        x   y    cx   cy
+    {"STATIC",  "Browse Path/FileName", kNoId,                kHiddenText, 5,  -29, 76,  10},
+    {"EDIT",    nullptr,                kBrowseSelectionEdit, kHiddenEdit, 5,  -15, 100, 12},
+    {"STATIC",  "Path",                 kNoId,                kText,       5,  7,   38,  10},
+    {"STATIC",  nullptr,                kBrowseDirectoryText, kText,       47, 7,   98,  12},
+    {"LISTBOX", nullptr,                kBrowseEntryList,     kList,       6,  28,  70,  58},
+    {"BUTTON",  "&Select",              IDOK,                 kPush,       94, 25,  50,  14},
+    {"BUTTON",  "&Cancel",              IDCANCEL,             kPush,       94, 42,  50,  14},
+    {"BUTTON",  "&Help",                kBrowseHelpButton,    kPush,       94, 70,  50,  14},
 };
 // clang-format on
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/app_globals.h"
 #include "app/program_run.h"
 #include "platform/user/user.h"
 #include "platform/user/user_driver.h"
+#include "program_globals/program_globals.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <string>
 
-#include "app/app_globals.h"
 #include "app/program_run.h"
 #include "app/screen_ink.h"
 #include "dictionary/entry_record.h"
@@ -14,6 +13,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
 #include "popup/popup.h"
+#include "program_globals/program_globals.h"
 #include "settings/settings.h"
 #include "support/golden.h"
 

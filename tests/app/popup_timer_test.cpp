@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "app/app_globals.h"
-#include "app/popup_timer.h"
 #include "app/program_run.h"
 #include "platform/user/dialog.h"
 #include "platform/user/user.h"
 #include "popup/popup.h"
+#include "popup_timer/popup_timer.h"
+#include "program_globals/program_globals.h"
+#include "resources/resource_ids.h"
 #include "settings/settings.h"
 
 namespace {
@@ -285,14 +286,14 @@ TEST(PopupTimerDialog, ShowsTheTimeToThePopupAndStoresTheChoice) {
         run.At(t + 200, [&] {
             HWND dialog = GetActiveWindow();
             char text[32] = "";
-            GetDlgItemText(dialog, 300, text, sizeof text);
+            GetDlgItemText(dialog, kTimeToPopupText, text, sizeof text);
             shown = text;
-            for (int id = 101; id <= 114; ++id)
+            for (int id = kFirstIntervalButton; id <= kLastIntervalButton; ++id)
                 if (IsDlgButtonChecked(dialog, id)) checked = checked ? -1 : id;
             if (c.click) ClickControl(run, dialog, c.click);
         });
-        run.At(t + 300, [&] { ClickControl(run, GetActiveWindow(), 200); });  // "&OK"
-        run.At(t + 400, [&] { ClickControl(run, GetActiveWindow(), 200); });  // the configuration's "&OK"
+        run.At(t + 300, [&] { ClickControl(run, GetActiveWindow(), kOkButton); });
+        run.At(t + 400, [&] { ClickControl(run, GetActiveWindow(), kOkButton); });  // the configuration's
         EXPECT_EQ(run.Run(t + 1000), 0);
         EXPECT_EQ(shown, c.shown);
         EXPECT_EQ(checked, c.checked);

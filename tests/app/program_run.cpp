@@ -10,9 +10,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "app/app_globals.h"
 #include "app/main_window.h"
-#include "app/popup_timer.h"
 #include "dialogs/area_picker.h"
 #include "dialogs/color_dialog.h"
 #include "dialogs/path_dialogs.h"
@@ -25,8 +23,11 @@
 #include "platform/user/user.h"
 #include "platform/user/user_driver.h"
 #include "popup/popup.h"
+#include "popup_timer/popup_timer.h"
+#include "program_globals/program_globals.h"
 #include "render/glyph_cache.h"
 #include "resources/program_resources.h"
+#include "resources/resource_ids.h"
 #include "settings/settings.h"
 
 namespace app_test {

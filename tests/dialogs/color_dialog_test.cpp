@@ -8,6 +8,7 @@
 #include "dialogs/color_dialog.h"
 #include "dialogs/dialog_driver.h"
 #include "platform/user/dialog.h"
+#include "resources/resource_ids.h"
 #include "settings/settings.h"
 
 namespace dialogs_test {
@@ -47,16 +48,16 @@ TEST_F(ColorDialogTest, SwatchSetsTheCurrentButtonsColourAndTheButtonRepaints) {
     });
     Then([&] {
         EXPECT_EQ(0, std::memcmp(&SettingsDraft, &before, sizeof before));
-        ClickControl(121);
+        ClickControl(kEntryColorButton);
     });
     Then([&] {
-        EXPECT_EQ(currentColorButton, 121);
+        EXPECT_EQ(currentColorButton, kEntryColorButton);
         ClickSwatch(3, 1);
     });
     Then([&] {
         EXPECT_EQ(SettingsDraft.DictEntry, 7);
-        EXPECT_EQ(ButtonColour(121), gdi::ToPixel(ColorPalette[7]));
-        ClickControl(201);
+        EXPECT_EQ(ButtonColour(kEntryColorButton), gdi::ToPixel(ColorPalette[7]));
+        ClickControl(kCancelButton);
     });
     RunColor();
     EXPECT_EQ(Settings.DictEntry, 11);  // Cancel: not live, but kept in the draft
@@ -64,19 +65,19 @@ TEST_F(ColorDialogTest, SwatchSetsTheCurrentButtonsColourAndTheButtonRepaints) {
 
     // The button is still current at the next opening.
     Then([&] {
-        EXPECT_EQ(currentColorButton, 121);
+        EXPECT_EQ(currentColorButton, kEntryColorButton);
         ClickSwatch(7, 0);
     });
     Then([&] {
         EXPECT_EQ(SettingsDraft.DictEntry, 14);
-        ClickControl(200);
+        ClickControl(kOkButton);
     });
     RunColor();
     EXPECT_EQ(Settings.DictEntry, 14);
 }
 
 TEST_F(ColorDialogTest, ClicksBesideTheGridChangeNothing) {
-    currentColorButton = 123;
+    currentColorButton = kGlossColorButton;
     Then([&] {
         RECT a = Area();
         const int gridRight = a.left + kSwatchColumns * kSwatchWidth;
@@ -98,7 +99,7 @@ TEST_F(ColorDialogTest, ClicksBesideTheGridChangeNothing) {
     });
     Then([&] {
         EXPECT_EQ(SettingsDraft.DictTran, 15);
-        ClickControl(201);
+        ClickControl(kCancelButton);
     });
     RunColor();
 }
@@ -109,10 +110,11 @@ TEST_F(ColorDialogTest, DefaultColoursOfTheFiveButtons) {
             int id;
             int index;
         };
-        for (Case c : {Case{121, 11}, Case{122, 4}, Case{123, 8}, Case{124, 2}, Case{125, 0}})
+        for (Case c : {Case{kEntryColorButton, 11}, Case{kReadingColorButton, 4}, Case{kGlossColorButton, 8},
+                       Case{kBackgroundColorButton, 2}, Case{kNonJoyoColorButton, 0}})
             EXPECT_EQ(ButtonColour(c.id), gdi::ToPixel(ColorPalette[c.index])) << c.id;
         ExpectGolden(Shot(Front()), "dialogs_color");
-        ClickControl(201);
+        ClickControl(kCancelButton);
     });
     RunColor();
 }

@@ -3,8 +3,6 @@
 // box, and the Help button.
 #include <gtest/gtest.h>
 
-#include "app/app_globals.h"
-#include "app/popup_timer.h"
 #include "dialogs/area_picker.h"
 #include "dialogs/color_dialog.h"
 #include "dialogs/config_dialog.h"
@@ -12,6 +10,9 @@
 #include "platform/gdi/gdi.h"
 #include "platform/user/dialog.h"
 #include "platform/user/help.h"
+#include "popup_timer/popup_timer.h"
+#include "program_globals/program_globals.h"
+#include "resources/resource_ids.h"
 #include "settings/settings.h"
 
 namespace dialogs_test {
@@ -40,9 +41,9 @@ protected:
 
 TEST_F(ConfigDialogTest, SubDialogOkMakesTheDraftLiveAndOnlyConfigOkSaves) {
     // Colour dialog OK: live at once, not in the file; Cancel here keeps it.
-    Then([&] { ClickControl(301); });
+    Then([&] { ClickControl(kConfigColorButton); });
     Then([&] {
-        ClickControl(121);
+        ClickControl(kEntryColorButton);
         RECT area;
         GetControlInnerRect(Front(), kSwatchArea, &area);
         ClickAt(Front(), area.left + 3 * kSwatchWidth + 5, area.top + kSwatchHeight + 5);
@@ -50,32 +51,32 @@ TEST_F(ConfigDialogTest, SubDialogOkMakesTheDraftLiveAndOnlyConfigOkSaves) {
     Then([&] {
         EXPECT_EQ(SettingsDraft.DictEntry, 7);
         EXPECT_EQ(Settings.DictEntry, 11);
-        ClickControl(200);
+        ClickControl(kOkButton);
     });
     Then([&] {
         EXPECT_EQ(Settings.DictEntry, 7);
         EXPECT_EQ(IniValue("Colors", "DictEntry"), "11");
-        ClickControl(201);
+        ClickControl(kCancelButton);
     });
     RunConfig();
     EXPECT_EQ(Settings.DictEntry, 7);
     EXPECT_EQ(IniValue("Colors", "DictEntry"), "11");
 
     // "2 hour", OK in the timer dialog, then Cancel: nothing changes.
-    Then([&] { ClickControl(300); });
-    Then([&] { ClickControl(110); });
-    Then([&] { ClickControl(200); });
+    Then([&] { ClickControl(kConfigTimerButton); });
+    Then([&] { ClickControl(kFirstIntervalButton + 9); });
+    Then([&] { ClickControl(kOkButton); });
     Then([&] {
         EXPECT_EQ(SettingsDraft.Time, 120);
         EXPECT_EQ(Settings.Time, 0);
-        ClickControl(201);
+        ClickControl(kCancelButton);
     });
     RunConfig();
     EXPECT_EQ(Settings.Time, 0);
     EXPECT_EQ(IniValue("PopupSetup", "Time"), "0");
 
     // OK writes the whole file, the colour committed earlier included.
-    Then([&] { ClickControl(200); });
+    Then([&] { ClickControl(kOkButton); });
     RunConfig();
     EXPECT_EQ(IniValue("Colors", "DictEntry"), "7");
     EXPECT_EQ(IniValue("GeneralSetup", "CharSet"), "Hiragana");
@@ -91,7 +92,7 @@ TEST_F(ConfigDialogTest, PickerShowsNothingForAStoredAreaOfNoneAndStoresMinusOne
                 POINT p = CellCentre(n);
                 EXPECT_EQ(PixelAt(Picker(), p.x, p.y), kWhite) << "cell " << n;
             }
-            ClickControl(200);
+            ClickControl(kOkButton);
         });
         RunConfig();
         EXPECT_EQ(Settings.Area, -1);
@@ -105,13 +106,13 @@ TEST_F(ConfigDialogTest, PickerSelectionOutlivesTheDialogButTheStoredAreaComesBa
     Then([&] {
         POINT p = CellCentre(5);
         EXPECT_EQ(PixelAt(Picker(), p.x, p.y), kLightGrey);
-        ClickControl(201);
+        ClickControl(kCancelButton);
     });
     RunConfig();
     EXPECT_EQ(Settings.Area, 0);
     Then([&] {
         EXPECT_EQ(Shown(), 5);
-        ClickControl(200);
+        ClickControl(kOkButton);
     });
     RunConfig();
     EXPECT_EQ(Settings.Area, 5);
@@ -121,16 +122,16 @@ TEST_F(ConfigDialogTest, PickerSelectionOutlivesTheDialogButTheStoredAreaComesBa
     Then([&] { ClickCell(7); });
     Then([&] {
         EXPECT_EQ(Shown(), 7);
-        ClickControl(301);
+        ClickControl(kConfigColorButton);
     });
-    Then([&] { ClickControl(201); });
+    Then([&] { ClickControl(kCancelButton); });
     Then([&] {
         EXPECT_EQ(Shown(), 3);
         POINT p = CellCentre(3);
         EXPECT_EQ(PixelAt(Picker(), p.x, p.y), kLightGrey);
         p = CellCentre(7);
         EXPECT_EQ(PixelAt(Picker(), p.x, p.y), kWhite);
-        ClickControl(200);
+        ClickControl(kOkButton);
     });
     RunConfig();
     EXPECT_EQ(Settings.Area, 3);
@@ -148,7 +149,7 @@ TEST_F(ConfigDialogTest, SetCommandTakesOnlyOneToNine) {
         }
         POINT p = CellCentre(9);
         EXPECT_EQ(PixelAt(Picker(), p.x, p.y), kLightGrey);
-        ClickControl(201);
+        ClickControl(kCancelButton);
     });
     RunConfig();
 }
@@ -169,7 +170,7 @@ TEST_F(ConfigDialogTest, ClickInTheLeftoverStripTakesTheNearestCell) {
         EXPECT_EQ(areaPicker.column, 2);
         EXPECT_EQ(areaPicker.row, 2);
         EXPECT_EQ(Shown(), 9);
-        ClickControl(201);
+        ClickControl(kCancelButton);
     });
     RunConfig();
 }
@@ -187,7 +188,7 @@ TEST_F(ConfigDialogTest, ComboHoldsTheFourReadingFormsAndOkWritesTheChosenName) 
             }
             EXPECT_EQ(SendMessage(combo, CB_GETCURSEL, 0, 0), Settings.CharSet);
             SendMessage(combo, CB_SETCURSEL, form, 0);
-            ClickControl(200);
+            ClickControl(kOkButton);
         });
         RunConfig();
         EXPECT_EQ(Settings.CharSet, form);
@@ -207,29 +208,29 @@ TEST_F(ConfigDialogTest, HelpButtonsOpenTheirTopics) {
         WinHelp(owner_, helpPath, HELP_QUIT, 0);
         SetActiveWindow(asking);
     };
-    Then([&] { help(102); });
+    Then([&] { help(kConfigHelpButton); });
     Then([&] {
         expectTopic("Configuration");
-        ClickControl(301);
+        ClickControl(kConfigColorButton);
     });
-    Then([&] { help(102); });
+    Then([&] { help(kColorHelpButton); });
     Then([&] {
         expectTopic("Colors");
-        ClickControl(201);
+        ClickControl(kCancelButton);
     });
-    Then([&] { ClickControl(302); });
-    Then([&] { help(106); });
+    Then([&] { ClickControl(kConfigPathButton); });
+    Then([&] { help(kPathHelpButton); });
     Then([&] {
         expectTopic("Paths");
-        ClickControl(150);
+        ClickControl(kFontBrowseButton);
     });
-    Then([&] { help(19); });
+    Then([&] { help(kBrowseHelpButton); });
     Then([&] {
         expectTopic("Paths");
-        ClickControl(2);
+        ClickControl(IDCANCEL);
     });
-    Then([&] { ClickControl(111); });
-    Then([&] { ClickControl(201); });
+    Then([&] { ClickControl(kPathCancelButton); });
+    Then([&] { ClickControl(kCancelButton); });
     RunConfig();
 }
 
@@ -237,7 +238,7 @@ TEST_F(ConfigDialogTest, LooksLikeItsTemplate) {
     Settings.Area = 5;
     Then([&] {
         ExpectGolden(Shot(Front()), "dialogs_config");
-        ClickControl(201);
+        ClickControl(kCancelButton);
     });
     RunConfig();
 }

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "app/app_globals.h"
 #include "dialogs/area_picker.h"
 #include "dialogs/color_dialog.h"
 #include "dialogs/path_dialogs.h"
@@ -10,6 +9,7 @@
 #include "platform/user/dialog.h"
 #include "platform/user/help.h"
 #include "platform/user/user_driver.h"
+#include "program_globals/program_globals.h"
 #include "resources/program_resources.h"
 #include "settings/settings.h"
 #include "support/golden.h"

@@ -14,6 +14,7 @@
 #include "dialogs/dialog_driver.h"
 #include "dialogs/path_dialogs.h"
 #include "platform/user/dialog.h"
+#include "resources/resource_ids.h"
 #include "settings/settings.h"
 
 namespace dialogs_test {
@@ -42,7 +43,7 @@ protected:
         std::filesystem::remove_all(root_);
         DialogDriver::TearDown();
     }
-    HWND List() { return GetDlgItem(Front(), 18); }
+    HWND List() { return GetDlgItem(Front(), kBrowseEntryList); }
     std::string Text(int id) {
         char text[256] = "";
         GetDlgItemText(Front(), id, text, sizeof text);
@@ -66,10 +67,10 @@ protected:
 };
 
 TEST_F(PathDialogTest, BrowseIntoAFolderAndSelectIt) {
-    Then([&] { ClickControl(150); });
+    Then([&] { ClickControl(kFontBrowseButton); });
     Then([&] {
-        EXPECT_EQ(Text(16), "*.TXT");
-        EXPECT_EQ(Text(17), root_);
+        EXPECT_EQ(Text(kBrowseSelectionEdit), "*.TXT");
+        EXPECT_EQ(Text(kBrowseDirectoryText), root_);
         EXPECT_GE(SendMessage(List(), LB_FINDSTRING, static_cast<WPARAM>(-1), PointerToLParam("words.txt")),
                   0);
         EXPECT_LT(SendMessage(List(), LB_FINDSTRING, static_cast<WPARAM>(-1), PointerToLParam("other.dat")),
@@ -77,16 +78,16 @@ TEST_F(PathDialogTest, BrowseIntoAFolderAndSelectIt) {
         DoubleClickEntry("[kanji]");
     });
     Then([&] {
-        EXPECT_EQ(Text(17), root_ + "/kanji");
-        EXPECT_EQ(Text(16), "*.TXT");
+        EXPECT_EQ(Text(kBrowseDirectoryText), root_ + "/kanji");
+        EXPECT_EQ(Text(kBrowseSelectionEdit), "*.TXT");
         EXPECT_EQ(CurrentDirectory(), root_ + "/kanji");
-        ClickControl(1);
+        ClickControl(IDOK);
     });
     Then([&] {
-        EXPECT_EQ(Text(105), root_ + "/kanji");
+        EXPECT_EQ(Text(kFontPathEdit), root_ + "/kanji");
         EXPECT_STREQ(SettingsDraft.FontPath, (root_ + "/kanji").c_str());
         EXPECT_STREQ(Settings.FontPath, "");
-        ClickControl(111);
+        ClickControl(kPathCancelButton);
     });
     RunPaths();
     EXPECT_STREQ(SettingsDraft.FontPath, (root_ + "/kanji").c_str());  // Cancel keeps the browse
@@ -95,18 +96,18 @@ TEST_F(PathDialogTest, BrowseIntoAFolderAndSelectIt) {
 
     // The next browse starts in the folder of the last Select; Cancel there
     // changes no path, but the current directory stays where it was left.
-    Then([&] { ClickControl(151); });
+    Then([&] { ClickControl(kProgramBrowseButton); });
     Then([&] {
-        EXPECT_EQ(Text(17), root_ + "/kanji");
+        EXPECT_EQ(Text(kBrowseDirectoryText), root_ + "/kanji");
         DoubleClickEntry("[..]");
     });
     Then([&] {
         EXPECT_EQ(CurrentDirectory(), root_);
-        ClickControl(2);
+        ClickControl(IDCANCEL);
     });
     Then([&] {
-        EXPECT_EQ(Text(107), "");
-        ClickControl(109);
+        EXPECT_EQ(Text(kProgramPathEdit), "");
+        ClickControl(kPathOkButton);
     });
     RunPaths();
     EXPECT_STREQ(Settings.FontPath, (root_ + "/kanji").c_str());
@@ -115,12 +116,12 @@ TEST_F(PathDialogTest, BrowseIntoAFolderAndSelectIt) {
 }
 
 TEST_F(PathDialogTest, DoubleClickOnAFileActsAsSelect) {
-    Then([&] { ClickControl(151); });
+    Then([&] { ClickControl(kProgramBrowseButton); });
     Then([&] { DoubleClickEntry("words.txt"); });
     Then([&] {
-        EXPECT_EQ(Text(107), root_);
+        EXPECT_EQ(Text(kProgramPathEdit), root_);
         EXPECT_STREQ(browseSelection, "words.txt");
-        ClickControl(111);
+        ClickControl(kPathCancelButton);
     });
     RunPaths();
     EXPECT_STREQ(SettingsDraft.DictPath, root_.c_str());
@@ -129,9 +130,9 @@ TEST_F(PathDialogTest, DoubleClickOnAFileActsAsSelect) {
 TEST_F(PathDialogTest, OkStoresWhatTheBoxesShowCutTo119Characters) {
     const std::string typed(150, 'p');
     Then([&] {
-        SetDlgItemText(Front(), 105, typed.c_str());
-        SetDlgItemText(Front(), 107, "/home/learner/sunaro");
-        ClickControl(109);
+        SetDlgItemText(Front(), kFontPathEdit, typed.c_str());
+        SetDlgItemText(Front(), kProgramPathEdit, "/home/learner/sunaro");
+        ClickControl(kPathOkButton);
     });
     RunPaths();
     EXPECT_EQ(std::string(Settings.FontPath), typed.substr(0, 119));
@@ -142,7 +143,7 @@ TEST_F(PathDialogTest, LooksLikeItsTemplate) {
     std::snprintf(SettingsDraft.FontPath, sizeof SettingsDraft.FontPath, "/usr/share/sunaro");
     Then([&] {
         ExpectGolden(Shot(Front()), "dialogs_paths");
-        ClickControl(111);
+        ClickControl(kPathCancelButton);
     });
     RunPaths();
 }

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "euc_convert.h"
+#include "euc_convert/euc_convert.h"
 
 namespace fs = std::filesystem;
 
@@ -69,7 +69,7 @@ void WriteFile(const fs::path& path, const std::string& content) {
 }
 
 std::string Euc(const std::string& utf8) {
-    std::optional<std::string> euc = dicttool::Utf8ToEucJp(utf8);
+    std::optional<std::string> euc = euc::Utf8ToEucJp(utf8);
     EXPECT_TRUE(euc.has_value()) << utf8;
     return euc.value_or("");
 }

@@ -1,26 +1,18 @@
-// Test texts written in UTF-8 and turned into the program's encodings through
-// glibc's iconv: EUC-JP, and 7-bit JIS (EUC-JP with bit 7 cleared), which is
-// what RomajiToKana writes.
+// Test texts written in UTF-8 and turned into the program's encodings:
+// EUC-JP, and 7-bit JIS (EUC-JP with bit 7 cleared), which is what
+// RomajiToKana writes.
 #pragma once
 
-#include <iconv.h>
-
+#include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "euc_convert/euc_convert.h"
+
 inline std::string Euc(const std::string& utf8) {
-    iconv_t cd = iconv_open("EUC-JP", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no EUC-JP converter");
-    std::string out(utf8.size() * 2 + 1, '\0');
-    char* in = const_cast<char*>(utf8.data());
-    size_t inLeft = utf8.size();
-    char* outPtr = out.data();
-    size_t outLeft = out.size();
-    size_t done = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
-    iconv_close(cd);
-    if (done == static_cast<size_t>(-1)) throw std::runtime_error("not convertible: " + utf8);
-    out.resize(out.size() - outLeft);
-    return out;
+    std::optional<std::string> text = euc::Utf8ToEucJp(utf8);
+    if (!text) throw std::runtime_error("not convertible: " + utf8);
+    return *text;
 }
 
 inline std::string Jis(const std::string& utf8) {

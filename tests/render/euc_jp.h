@@ -1,5 +1,6 @@
-// Test helpers for Japanese text: UTF-8 to EUC-JP through iconv, and the
-// kanji of the Jouyou list files (UTF-8, '#' lines are comments).
+// Test helpers for Japanese text: UTF-8 to EUC-JP that fails the test when
+// it cannot convert, and the kanji of the Jouyou list files (UTF-8, '#' lines
+// are comments).
 #pragma once
 
 #include <optional>
@@ -9,8 +10,6 @@
 
 namespace render_test {
 
-// The EUC-JP bytes of the text, or nothing when a character has no code.
-std::optional<std::string> ToEucJp(std::string_view utf8);
 // The EUC-JP text; fails the calling test when the text cannot be converted.
 std::string EucJp(std::string_view utf8);
 // Each character of the file's non-comment lines, as UTF-8.

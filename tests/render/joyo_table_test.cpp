@@ -6,12 +6,12 @@
 
 #include <cstring>
 
+#include "euc_convert/euc_convert.h"
 #include "render/euc_jp.h"
 
 namespace {
 
 using render_test::ReadKanjiList;
-using render_test::ToEucJp;
 
 TEST(JoyoTable, HoldsTheListInAscendingOrderWithPaddedLastString) {
     unsigned previous = 0;
@@ -39,9 +39,9 @@ TEST(JoyoTable, EveryKanjiOf1981IsInAndNoneAddedIn2010) {
     const auto joyo = ReadKanjiList(SUNARO_SHARED_DATA "/joyo-1981.txt");
     ASSERT_EQ(joyo.size(), 1945u);
     for (const std::string& k : joyo) {
-        const auto euc = ToEucJp(k);
-        ASSERT_TRUE(euc && euc->size() == 2) << k;
-        const unsigned char* b = reinterpret_cast<const unsigned char*>(euc->data());
+        const auto code = euc::Utf8ToEucJp(k);
+        ASSERT_TRUE(code && code->size() == 2) << k;
+        const unsigned char* b = reinterpret_cast<const unsigned char*>(code->data());
         EXPECT_EQ(IsJoyoKanji(b[0], b[1]), 1) << k;
         EXPECT_EQ(IsJoyoOrNonKanji(b[0] & 0x7F, b[1] & 0x7F), 1) << k;
     }
@@ -49,10 +49,10 @@ TEST(JoyoTable, EveryKanjiOf1981IsInAndNoneAddedIn2010) {
     ASSERT_EQ(added.size(), 196u);
     int withCode = 0;
     for (const std::string& k : added) {
-        const auto euc = ToEucJp(k);
-        if (!euc || euc->size() != 2) continue;  // four of them are outside JIS X 0208
+        const auto code = euc::Utf8ToEucJp(k);
+        if (!code || code->size() != 2) continue;  // four of them are outside JIS X 0208
         ++withCode;
-        const unsigned char* b = reinterpret_cast<const unsigned char*>(euc->data());
+        const unsigned char* b = reinterpret_cast<const unsigned char*>(code->data());
         EXPECT_EQ(IsJoyoKanji(b[0], b[1]), 0) << k;
         EXPECT_EQ(IsJoyoOrNonKanji(b[0] & 0x7F, b[1] & 0x7F), 0) << k;
     }

@@ -1,13 +1,13 @@
 // The glyph-file builder: the assigned JIS X 0208 positions, the bit order
 // of a record, and the default glyph file the build makes.
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
+#include "euc_convert/euc_convert.h"
 #include "mkfont/glyph_record.h"
 #include "mkfont/jis_positions.h"
 
@@ -16,15 +16,7 @@ namespace {
 // Whether glibc's EUC-JP knows the two-byte code: an independent list of
 // the assigned positions.
 bool IconvKnows(std::uint16_t jis) {
-    static iconv_t cd = iconv_open("UTF-32LE", "EUC-JP");
-    char in[2] = {static_cast<char>((jis >> 8) | 0x80), static_cast<char>((jis & 0xFF) | 0x80)};
-    char out[8];
-    char* inPtr = in;
-    char* outPtr = out;
-    size_t inLeft = 2;
-    size_t outLeft = sizeof out;
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    return iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1) && inLeft == 0;
+    return euc::UnicodeOfJis(jis).has_value();
 }
 
 TEST(MkfontPositions, AssignedPositionsAreThe6879OfTheStandard) {

@@ -19,11 +19,11 @@
 #include <functional>
 #include <memory>
 
-#include "app/app_globals.h"
-#include "app/popup_timer.h"
 #include "app/program_run.h"
 #include "platform/user/user.h"
 #include "popup/popup.h"
+#include "popup_timer/popup_timer.h"
+#include "program_globals/program_globals.h"
 #include "settings/settings.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "dictionary_notice.h"
 #include "edict_entry.h"
 #include "entry_fit.h"
-#include "euc_convert.h"
+#include "euc_convert/euc_convert.h"
 #include "joyo_kanji.h"
 #include "number_option.h"
 #include "platform/kernel/atomic_file.h"
@@ -123,15 +123,15 @@ int RunBuild(int argc, char** argv) {
         std::string line = raw;
         if (first && options.utf8 && raw.starts_with("\xEF\xBB\xBF")) raw.erase(0, 3);
         if (options.utf8) {
-            std::optional<std::string> euc = Utf8ToEucJp(raw);
-            if (!euc) {
+            std::optional<std::string> converted = euc::Utf8ToEucJp(raw);
+            if (!converted) {
                 tally.unconvertible++;
                 continue;
             }
-            line = *euc;
+            line = *converted;
         }
         if (first && IsEdictHeader(line)) {
-            header = EucJpToUtf8(line);
+            header = euc::EucJpToUtf8(line);
             continue;
         }
         tally.read++;

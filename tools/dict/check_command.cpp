@@ -7,7 +7,7 @@
 
 #include "commands.h"
 #include "entry_fit.h"
-#include "euc_convert.h"
+#include "euc_convert/euc_convert.h"
 #include "field_scan.h"
 #include "line_pieces.h"
 #include "reading_forms.h"
@@ -56,7 +56,7 @@ std::string Cut(const char* field, std::size_t length, std::size_t limit) {
 void CheckPiece(const LinePiece& piece, std::size_t number, std::size_t total, Report* report) {
     EntryRecord record;
     bool shows = ParseAsPopup(piece.text, &record);
-    std::string headword = EucJpToUtf8(record.headword);
+    std::string headword = euc::EucJpToUtf8(record.headword);
     FieldScan scan = ScanFields(piece.text);
 
     report->lineFlagged = false;

@@ -1,7 +1,7 @@
 // Fitting an EDICT entry into one popup-sized dictionary line.
 #include "entry_fit.h"
 
-#include "euc_convert.h"
+#include "euc_convert/euc_convert.h"
 
 namespace dicttool {
 
@@ -37,8 +37,8 @@ FitVerdict FitEntry(const EdictEntry& entry, std::string* line) {
     const std::string& headword = entry.headword;
     const std::string& reading = entry.reading;
 
-    if (headword.find(' ') != std::string::npos || !IsDrawableEucJp(headword) || !IsDrawableEucJp(reading) ||
-        reading.find(']') != std::string::npos) {
+    if (headword.find(' ') != std::string::npos || !euc::IsDrawableEucJp(headword) ||
+        !euc::IsDrawableEucJp(reading) || reading.find(']') != std::string::npos) {
         return FitVerdict::kUndrawable;
     }
     if (headword.size() > kMaxHeadwordBytes) return FitVerdict::kHeadwordTooLong;

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "euc_convert.h"
+#include "euc_convert/euc_convert.h"
 
 extern const char kJoyoText[];
 
@@ -33,12 +33,12 @@ const JoyoSet& Set() {
         std::string line;
         while (std::getline(lines, line)) {
             if (line.empty() || line[0] == '#') continue;
-            std::optional<std::string> euc = Utf8ToEucJp(line);
-            if (!euc) continue;
-            for (std::size_t i = 0; i + 1 < euc->size(); i++) {
-                unsigned char b = static_cast<unsigned char>((*euc)[i]);
+            std::optional<std::string> text = euc::Utf8ToEucJp(line);
+            if (!text) continue;
+            for (std::size_t i = 0; i + 1 < text->size(); i++) {
+                unsigned char b = static_cast<unsigned char>((*text)[i]);
                 if (b < 0x80) continue;
-                std::size_t at = Position(b, static_cast<unsigned char>((*euc)[i + 1]));
+                std::size_t at = Position(b, static_cast<unsigned char>((*text)[i + 1]));
                 if (!built.bits[at]) built.count++;
                 built.bits[at] = true;
                 i++;

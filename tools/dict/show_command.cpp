@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "commands.h"
-#include "euc_convert.h"
+#include "euc_convert/euc_convert.h"
 #include "line_pieces.h"
 #include "number_option.h"
 #include "reading_forms.h"
@@ -50,18 +50,19 @@ int RunShow(int argc, char** argv) {
     std::printf("Line %llu\n", static_cast<unsigned long long>(*number));
     if (*number > kShownLines)
         std::printf("(never shown: the program picks only lines 1 to %zu)\n", kShownLines);
-    std::printf("Headword: %s\n", EucJpToUtf8(record.headword).c_str());
+    std::printf("Headword: %s\n", euc::EucJpToUtf8(record.headword).c_str());
     if (!shows) {
         std::puts("No popup: no reading, and the headword is not kana");
         return 0;
     }
     ReadingForms forms = MakeReadingForms(record.reading);
-    std::string stored = EucJpToUtf8(forms.stored);
+    std::string stored = euc::EucJpToUtf8(forms.stored);
     std::printf("Reading:\n  Kanji:    %s\n  Hiragana: %s\n  Katakana: %s\n  Romaji:   %s\n", stored.c_str(),
-                stored.c_str(), EucJpToUtf8(forms.katakana).c_str(), EucJpToUtf8(forms.romaji).c_str());
+                stored.c_str(), euc::EucJpToUtf8(forms.katakana).c_str(),
+                euc::EucJpToUtf8(forms.romaji).c_str());
     std::printf("Glosses:%s\n", record.glossCount == 0 ? " none" : "");
     for (int g = 0; g < record.glossCount; g++) {
-        std::printf("  %d. %s\n", g + 1, EucJpToUtf8(record.glosses[g]).c_str());
+        std::printf("  %d. %s\n", g + 1, euc::EucJpToUtf8(record.glosses[g]).c_str());
     }
     return 0;
 }

@@ -8,12 +8,13 @@
 #include FT_FREETYPE_H
 #include FT_BDF_H
 
-#include <iconv.h>
-
 #include <strings.h>
 #include <cmath>
 #include <cstring>
+#include <stdexcept>
 #include <vector>
+
+#include "euc_convert/euc_convert.h"
 
 namespace mkfont {
 namespace {
@@ -21,7 +22,6 @@ namespace {
 class FreeTypeSource final : public FontSource {
 public:
     ~FreeTypeSource() override {
-        if (converter_ != reinterpret_cast<iconv_t>(-1)) iconv_close(converter_);
         if (face_) FT_Done_Face(face_);
         if (library_) FT_Done_FreeType(library_);
     }
@@ -39,7 +39,7 @@ public:
     }
 
     std::optional<GlyphRecord> Glyph(std::uint16_t jis) override {
-        const FT_ULong charCode = unicode_ ? UnicodeOf(jis) : jis;
+        const FT_ULong charCode = unicode_ ? euc::UnicodeOfJis(jis).value_or(0) : jis;
         if (charCode == 0) return std::nullopt;
         const FT_UInt index = FT_Get_Char_Index(face_, charCode);
         if (index == 0) return std::nullopt;
@@ -93,8 +93,11 @@ private:
         }
         if (FT_Select_Charmap(face_, FT_ENCODING_UNICODE))
             return Fail(error, "the font has no Unicode character map");
-        converter_ = iconv_open("UTF-32LE", "EUC-JP");
-        if (converter_ == reinterpret_cast<iconv_t>(-1)) return Fail(error, "iconv cannot convert EUC-JP");
+        try {
+            (void)euc::UnicodeOfJis(0x2121);  // opens the converter
+        } catch (const std::runtime_error& e) {
+            return Fail(error, e.what());
+        }
         unicode_ = true;
         return true;
     }
@@ -118,20 +121,6 @@ private:
         return true;
     }
 
-    FT_ULong UnicodeOf(std::uint16_t jis) {
-        char in[2] = {static_cast<char>((jis >> 8) | 0x80), static_cast<char>((jis & 0xFF) | 0x80)};
-        unsigned char out[4] = {};
-        char* inPtr = in;
-        char* outPtr = reinterpret_cast<char*>(out);
-        size_t inLeft = sizeof in;
-        size_t outLeft = sizeof out;
-        iconv(converter_, nullptr, nullptr, nullptr, nullptr);
-        if (iconv(converter_, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1) || inLeft != 0 ||
-            outLeft != 0)
-            return 0;
-        return out[0] | (out[1] << 8) | (out[2] << 16) | (static_cast<FT_ULong>(out[3]) << 24);
-    }
-
     static std::vector<std::uint8_t> GrayToMono(const FT_Bitmap& bm) {
         const int pitch = (static_cast<int>(bm.width) + 7) / 8;
         std::vector<std::uint8_t> mono(static_cast<size_t>(pitch) * bm.rows + 1, 0);
@@ -147,7 +136,6 @@ private:
 
     FT_Library library_ = nullptr;
     FT_Face face_ = nullptr;
-    iconv_t converter_ = reinterpret_cast<iconv_t>(-1);
     bool unicode_ = false;
     int baseline_ = 14;
 };

@@ -16,7 +16,6 @@ inline constexpr DWORD DS_ABSALIGN = 0x01L;
 inline constexpr DWORD DS_SYSMODAL = 0x02L;
 inline constexpr DWORD DS_LOCALEDIT = 0x20L;
 inline constexpr DWORD DS_SETFONT = 0x40L;
-inline constexpr DWORD DS_MODALFRAME = 0x80L;
 
 inline constexpr UINT WM_CTLCOLOR = 0x0019;
 inline constexpr UINT WM_NEXTDLGCTL = 0x0028;

@@ -233,7 +233,7 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
         x += kButtonWidth + kButtonGap;
     }
 
-    const DWORD frameStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | 0x80L;
+    const DWORD frameStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
     const int frame = GetSystemMetrics(SM_CXDLGFRAME);
     const int width = clientWidth + 2 * frame;
     const int height = clientHeight + 2 * frame + GetSystemMetrics(SM_CYCAPTION) - 1;

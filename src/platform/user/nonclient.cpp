@@ -17,7 +17,7 @@ HDC GetSurfaceDC(HWND top);
 
 namespace {
 
-constexpr DWORD kModalFrame = 0x80L;
+constexpr DWORD kModalFrame = DS_MODALFRAME;
 
 struct CaptionParts {
     RECT bar{};

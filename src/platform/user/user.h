@@ -16,6 +16,7 @@
 #include "platform/kernel/resource_api.h"  // MAKEINTRESOURCE
 #include "platform/kernel/wintypes.h"
 #include "platform/user/lparam_pointer.h"
+#include "platform/user/virtual_keys.h"
 
 // ---- procedures ----
 using WindowProcedure = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
@@ -138,35 +139,9 @@ inline constexpr WPARAM MK_SHIFT = 0x0004;
 inline constexpr WPARAM MK_CONTROL = 0x0008;
 inline constexpr WPARAM MK_MBUTTON = 0x0010;
 
-// Key messages: wParam is the virtual key; lParam bits 16-23 the character
-// the key makes (0: none), bit 29 set while Alt is down, bit 31 on release.
-inline constexpr UINT VK_LBUTTON = 0x01;
-inline constexpr UINT VK_RBUTTON = 0x02;
-inline constexpr UINT VK_CANCEL = 0x03;
-inline constexpr UINT VK_MBUTTON = 0x04;
-inline constexpr UINT VK_BACK = 0x08;
-inline constexpr UINT VK_TAB = 0x09;
-inline constexpr UINT VK_RETURN = 0x0D;
-inline constexpr UINT VK_SHIFT = 0x10;
-inline constexpr UINT VK_CONTROL = 0x11;
-inline constexpr UINT VK_MENU = 0x12;
-inline constexpr UINT VK_ESCAPE = 0x1B;
-inline constexpr UINT VK_SPACE = 0x20;
-inline constexpr UINT VK_PRIOR = 0x21;
-inline constexpr UINT VK_NEXT = 0x22;
-inline constexpr UINT VK_END = 0x23;
-inline constexpr UINT VK_HOME = 0x24;
-inline constexpr UINT VK_LEFT = 0x25;
-inline constexpr UINT VK_UP = 0x26;
-inline constexpr UINT VK_RIGHT = 0x27;
-inline constexpr UINT VK_DOWN = 0x28;
-inline constexpr UINT VK_INSERT = 0x2D;
-inline constexpr UINT VK_DELETE = 0x2E;
-inline constexpr UINT VK_F1 = 0x70;
-inline constexpr UINT VK_F10 = 0x79;
-inline constexpr UINT VK_SUBTRACT = 0x6D;   // '-' on the keypad
-inline constexpr UINT VK_OEM_MINUS = 0xBD;  // '-' on the main keyboard
-// Letters and digits are their upper-case ASCII codes, 'A' to 'Z', '0' to '9'.
+// Key messages: wParam is the virtual key (VK_* of virtual_keys.h); lParam
+// bits 16-23 the character the key makes (0: none), bit 29 set while Alt is
+// down, bit 31 on release.
 
 // ---- class and window styles ----
 inline constexpr UINT CS_VREDRAW = 0x0001;
@@ -201,6 +176,8 @@ inline constexpr DWORD WS_MINIMIZEBOX = 0x00020000L;
 inline constexpr DWORD WS_MAXIMIZEBOX = 0x00010000L;
 inline constexpr DWORD WS_OVERLAPPEDWINDOW = 0x00CF0000L;
 inline constexpr DWORD WS_POPUPWINDOW = WS_POPUP | WS_BORDER | WS_SYSMENU;
+// The dialog frame, which the window layer draws on any window that asks.
+inline constexpr DWORD DS_MODALFRAME = 0x80L;
 inline constexpr DWORD WS_CHILDWINDOW = WS_CHILD;
 
 inline constexpr DWORD WS_EX_DLGMODALFRAME = 0x00000001L;

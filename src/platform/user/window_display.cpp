@@ -31,7 +31,7 @@ display::Display& Screen() {
 display::Role RoleOf(const Window& w) {
     if (w.iconic) return display::Role::Icon;
     if (w.className == "#32768") return display::Role::Popup;  // menus
-    if ((w.style & 0x80L) || (w.exStyle & WS_EX_DLGMODALFRAME)) return display::Role::Dialog;
+    if ((w.style & DS_MODALFRAME) || (w.exStyle & WS_EX_DLGMODALFRAME)) return display::Role::Dialog;
     // An owned popup without a system menu is a transient view: never focused, on top.
     if ((w.style & WS_POPUP) && w.owner && !(w.style & WS_SYSMENU)) return display::Role::Popup;
     if (w.style & WS_POPUP) return display::Role::Dialog;

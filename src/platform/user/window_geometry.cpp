@@ -12,7 +12,7 @@ namespace {
 
 // The modal frame bit of dialog styles; on child windows the same bit is a
 // control style, so it counts only for top-level windows.
-constexpr DWORD kModalFrame = 0x80L;
+constexpr DWORD kModalFrame = DS_MODALFRAME;
 
 RECT Intersect(RECT a, RECT b) {
     RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),

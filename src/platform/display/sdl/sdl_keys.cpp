@@ -1,6 +1,7 @@
 #include "platform/display/sdl/sdl_keys.h"
 
 #include "platform/display/display.h"
+#include "platform/user/virtual_keys.h"
 
 namespace display {
 namespace {
@@ -10,22 +11,24 @@ struct KeyRow {
     unsigned vk;
 };
 
-// The platform's codes for the keys the dialogs and menus use (user.h).
+// The platform's codes for the keys the dialogs and menus use.
+// clang-format off
 constexpr KeyRow kKeys[] = {
-    {SDLK_BACKSPACE, 0x08}, {SDLK_TAB, 0x09},      {SDLK_RETURN, 0x0D},   {SDLK_KP_ENTER, 0x0D},
-    {SDLK_LSHIFT, 0x10},    {SDLK_RSHIFT, 0x10},   {SDLK_LCTRL, 0x11},    {SDLK_RCTRL, 0x11},
-    {SDLK_LALT, 0x12},      {SDLK_RALT, 0x12},     {SDLK_ESCAPE, 0x1B},   {SDLK_SPACE, 0x20},
-    {SDLK_PAGEUP, 0x21},    {SDLK_PAGEDOWN, 0x22}, {SDLK_END, 0x23},      {SDLK_HOME, 0x24},
-    {SDLK_LEFT, 0x25},      {SDLK_UP, 0x26},       {SDLK_RIGHT, 0x27},    {SDLK_DOWN, 0x28},
-    {SDLK_INSERT, 0x2D},    {SDLK_DELETE, 0x2E},   {SDLK_KP_MINUS, 0x6D}, {SDLK_MINUS, 0xBD},
+    {SDLK_BACKSPACE, VK_BACK},   {SDLK_TAB, VK_TAB},         {SDLK_RETURN, VK_RETURN},      {SDLK_KP_ENTER, VK_RETURN},
+    {SDLK_LSHIFT, VK_SHIFT},     {SDLK_RSHIFT, VK_SHIFT},    {SDLK_LCTRL, VK_CONTROL},      {SDLK_RCTRL, VK_CONTROL},
+    {SDLK_LALT, VK_MENU},        {SDLK_RALT, VK_MENU},       {SDLK_ESCAPE, VK_ESCAPE},      {SDLK_SPACE, VK_SPACE},
+    {SDLK_PAGEUP, VK_PRIOR},     {SDLK_PAGEDOWN, VK_NEXT},   {SDLK_END, VK_END},            {SDLK_HOME, VK_HOME},
+    {SDLK_LEFT, VK_LEFT},        {SDLK_UP, VK_UP},           {SDLK_RIGHT, VK_RIGHT},        {SDLK_DOWN, VK_DOWN},
+    {SDLK_INSERT, VK_INSERT},    {SDLK_DELETE, VK_DELETE},   {SDLK_KP_MINUS, VK_SUBTRACT},  {SDLK_MINUS, VK_OEM_MINUS},
 };
+// clang-format on
 
 }  // namespace
 
 unsigned VirtualKeyOf(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) return static_cast<unsigned>(key - SDLK_a + 'A');
     if (key >= SDLK_0 && key <= SDLK_9) return static_cast<unsigned>(key - SDLK_0 + '0');
-    if (key >= SDLK_F1 && key <= SDLK_F12) return static_cast<unsigned>(0x70 + (key - SDLK_F1));
+    if (key >= SDLK_F1 && key <= SDLK_F12) return static_cast<unsigned>(VK_F1 + (key - SDLK_F1));
     for (const KeyRow& row : kKeys)
         if (row.key == key) return row.vk;
     return 0;

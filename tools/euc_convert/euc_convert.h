@@ -1,4 +1,5 @@
-// Conversions between UTF-8 and EUC-JP, through glibc's iconv.
+// Conversions between UTF-8 and EUC-JP, through glibc's iconv: the one
+// wrapper of iconv that the tools and the tests share.
 //
 // EUC-JP here is what the program draws: ASCII, and two-byte JIS X 0208
 // characters whose lead and trail bytes are 0xA1 to 0xFE. A byte of 0x80 or
@@ -8,11 +9,12 @@
 
 #include <iconv.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace dicttool {
+namespace euc {
 
 // One iconv conversion descriptor, kept open for many strings.
 class Converter {
@@ -39,8 +41,13 @@ std::optional<std::string> Utf8ToEucJp(std::string_view text);
 // becomes U+FFFD, and a control byte is shown as \xNN.
 std::string EucJpToUtf8(std::string_view text);
 
+// The Unicode code point of a two-byte JIS X 0208 code (row byte high, cell
+// byte low, each 0x21 to 0x7E), or nothing when EUC-JP has no character
+// there.
+std::optional<char32_t> UnicodeOfJis(std::uint16_t jis);
+
 // True when every byte is printable ASCII or part of a two-byte JIS X 0208
 // character (lead and trail 0xA1 to 0xFE): text the program can draw.
 bool IsDrawableEucJp(std::string_view text);
 
-}  // namespace dicttool
+}  // namespace euc

@@ -1,12 +1,12 @@
 // iconv wrappers: whole-string conversions, and a lenient EUC-JP to UTF-8
 // path for showing lines that may hold bytes no character set accepts.
-#include "euc_convert.h"
+#include "euc_convert/euc_convert.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <stdexcept>
 
-namespace dicttool {
+namespace euc {
 
 Converter::Converter(const char* to, const char* from) : descriptor_(iconv_open(to, from)) {
     if (descriptor_ == reinterpret_cast<iconv_t>(-1)) {
@@ -78,6 +78,15 @@ std::string EucJpToUtf8(std::string_view text) {
     return out;
 }
 
+std::optional<char32_t> UnicodeOfJis(std::uint16_t jis) {
+    static Converter converter("UTF-32LE", "EUC-JP");
+    const char bytes[2] = {static_cast<char>((jis >> 8) | 0x80), static_cast<char>((jis & 0xFF) | 0x80)};
+    std::optional<std::string> out = converter.Convert(std::string_view(bytes, sizeof bytes));
+    if (!out || out->size() != 4) return std::nullopt;
+    const auto* u = reinterpret_cast<const unsigned char*>(out->data());
+    return static_cast<char32_t>(u[0] | (u[1] << 8) | (u[2] << 16) | (static_cast<char32_t>(u[3]) << 24));
+}
+
 bool IsDrawableEucJp(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); i++) {
         unsigned char b = static_cast<unsigned char>(text[i]);
@@ -92,4 +101,4 @@ bool IsDrawableEucJp(std::string_view text) {
     return true;
 }
 
-}  // namespace dicttool
+}  // namespace euc

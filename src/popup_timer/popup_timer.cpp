@@ -1,32 +1,33 @@
-#include "app/popup_timer.h"
+#include "popup_timer/popup_timer.h"
 
 #include <cstdlib>
 
-#include "app/app_globals.h"
 #include "platform/kernel/format.h"
-#include "platform/user/dialog.h"
 #include "platform/user/user.h"
+#include "program_globals/program_globals.h"
+#include "resources/resource_ids.h"
 #include "settings/settings.h"
 
 std::int16_t timerSeconds = 0;
 std::int16_t timerMinutes = 0;
-std::int16_t intervalChoice = 0;
+
+static_assert(kLastIntervalButton - kFirstIntervalButton + 1 == kIntervalCount);
 
 const std::int16_t IntervalMinutes[kIntervalCount] = {
-    5,    // 101 "5 min"
-    10,   // 102 "10 min"
-    15,   // 103 "15 min"
-    20,   // 104 "20 min"
-    25,   // 105 "25 min"
-    30,   // 106 "30 min"
-    45,   // 107 "45 min"
-    60,   // 108 "1 hour"
-    90,   // 109 "1.5 hour"
-    120,  // 110 "2 hour"
-    180,  // 111 "3 hour"
-    240,  // 112 "4 hour"
-    1,    // 113 "Do Not Auto Popup": one minute, not none
-    0,    // 114 "Popup At Reboot": no automatic popup
+    5,    // "5 min"
+    10,   // "10 min"
+    15,   // "15 min"
+    20,   // "20 min"
+    25,   // "25 min"
+    30,   // "30 min"
+    45,   // "45 min"
+    60,   // "1 hour"
+    90,   // "1.5 hour"
+    120,  // "2 hour"
+    180,  // "3 hour"
+    240,  // "4 hour"
+    1,    // "Do Not Auto Popup": one minute, not none
+    0,    // "Popup At Reboot": no automatic popup
 };
 
 void PopupTimerTick(HWND window) {
@@ -85,40 +86,4 @@ void FormatTimeToPopup(char* buffer) {
         seconds = 59;
     }
     wsnprintf(buffer, kTimeToPopupSize, "%d.%d", minutes, seconds);
-}
-
-BOOL POPUPPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-    switch (message) {
-        case WM_INITDIALOG: {
-            intervalChoice = static_cast<std::int16_t>(IntervalToButton(SettingsDraft.Time));
-            CheckRadioButton(dialog, kFirstIntervalButton, kLastIntervalButton, intervalChoice);
-            char text[kTimeToPopupSize];
-            FormatTimeToPopup(text);
-            SetDlgItemText(dialog, 300, text);
-            return TRUE;
-        }
-        case WM_COMMAND:
-            if (wParam >= kFirstIntervalButton && wParam <= kLastIntervalButton) {
-                intervalChoice = static_cast<std::int16_t>(wParam);
-                CheckRadioButton(dialog, kFirstIntervalButton, kLastIntervalButton, wParam);
-                return FALSE;
-            }
-            switch (wParam) {
-                case 200:
-                    StoreIntervalChoice(intervalChoice);
-                    EndDialog(dialog, 0);
-                    return TRUE;
-                case 201:
-                    EndDialog(dialog, 0);
-                    return TRUE;
-                case 502:
-                    WinHelp(dialog, helpPath, HELP_CONTEXT, 601);
-                    return FALSE;
-            }
-            return FALSE;
-        case WM_CLOSE:
-            EndDialog(dialog, 0);
-            return TRUE;
-    }
-    return FALSE;
 }

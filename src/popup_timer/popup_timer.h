@@ -13,10 +13,12 @@
 extern std::int16_t timerSeconds;
 extern std::int16_t timerMinutes;
 
+// The main window's one timer: id 1, one tick a second.
+inline constexpr UINT kPopupTimerId = 1;
+inline constexpr UINT TimerPeriod = 1000;
+
 inline constexpr int kIntervalCount = 14;
-inline constexpr int kFirstIntervalButton = 101;
-inline constexpr int kLastIntervalButton = 114;
-// Minutes stored for each interval button, by button id - 101.
+// Minutes stored for each interval button, by button id - kFirstIntervalButton.
 extern const std::int16_t IntervalMinutes[kIntervalCount];
 // The radio button chosen in the open dialog.
 extern std::int16_t intervalChoice;

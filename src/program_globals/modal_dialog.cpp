@@ -1,7 +1,7 @@
-#include "dialogs/modal_dialog.h"
+#include "program_globals/modal_dialog.h"
 
-#include "app/app_globals.h"
 #include "platform/user/dialog.h"
+#include "program_globals/program_globals.h"
 
 int RunModalDialog(HWND owner, LPCSTR templateName, DialogProcedure procedure) {
     DialogProcedure instance = MakeProcInstance(procedure, appInstance);

@@ -1,9 +1,12 @@
-// The application's globals: the instance, the main window (the icon), the
-// help file's path, and the state of the right-button popup trigger.
+// The application's globals, shared by the main window, the popup, the
+// dialogs and the About box: the instance, the main window (the icon), the
+// help file's path, the state of the right-button popup trigger, and the name
+// of the settings file.
 #pragma once
 
-#include "app/help_path.h"
 #include "platform/kernel/wintypes.h"
+
+inline constexpr int kHelpPathSize = 128;
 
 extern HINSTANCE appInstance;
 extern HWND mainWindow;
@@ -12,9 +15,5 @@ extern char helpPath[kHelpPathSize];
 extern HWND popupWindow;
 // 1 from the right-button press that asked for a popup until its release.
 extern WORD rightButtonHeld;
-
-// The main window's one timer: id 1, one tick a second.
-inline constexpr UINT kPopupTimerId = 1;
-inline constexpr UINT TimerPeriod = 1000;
 
 inline constexpr const char kIniFileName[] = "sunaro.ini";

@@ -1,0 +1,47 @@
+# cmake -DGRAPH=FILE -P check_link_cycles.cmake
+# Fails, naming the libraries on it, when the link graph written by
+# sunaro_write_link_graph has a cycle: a library must never link, directly or
+# through others, a library that links it.
+if(NOT GRAPH OR NOT EXISTS "${GRAPH}")
+  message(FATAL_ERROR "no link graph at '${GRAPH}'")
+endif()
+
+file(STRINGS "${GRAPH}" lines)
+set(nodes)
+foreach(line IN LISTS lines)
+  if(NOT line MATCHES "^([A-Za-z0-9_.+-]+):(.*)$")
+    message(FATAL_ERROR "not a line of a link graph: '${line}'")
+  endif()
+  set(node ${CMAKE_MATCH_1})
+  string(STRIP "${CMAKE_MATCH_2}" deps)
+  separate_arguments(deps UNIX_COMMAND "${deps}")
+  list(APPEND nodes ${node})
+  set(links_${node} ${deps})
+endforeach()
+
+# Depth first; a library met again while it is still open closes a cycle.
+function(visit node path)
+  get_property(state GLOBAL PROPERTY visit_${node})
+  if(state STREQUAL "done")
+    return()
+  endif()
+  if(state STREQUAL "open")
+    list(FIND path ${node} at)
+    list(SUBLIST path ${at} -1 cycle)
+    list(APPEND cycle ${node})
+    list(JOIN cycle " -> " text)
+    message(FATAL_ERROR "link cycle: ${text}")
+  endif()
+  set_property(GLOBAL PROPERTY visit_${node} open)
+  list(APPEND path ${node})
+  foreach(next IN LISTS links_${node})
+    visit(${next} "${path}")
+  endforeach()
+  set_property(GLOBAL PROPERTY visit_${node} done)
+endfunction()
+
+foreach(node IN LISTS nodes)
+  visit(${node} "")
+endforeach()
+list(LENGTH nodes count)
+message(STATUS "${count} libraries, no link cycle")
