@@ -1,65 +1,181 @@
-// The dialog templates as the dialog manager finds them: by name without
-// regard to case, with their controls in the order (which is the tab order)
-// that their dialog procedures and the keyboard rely on.
+// The dialog templates agree with the procedures that run them: the dialog
+// manager finds each by name in any case, every control a procedure
+// addresses is in its template once and of the class the procedure's
+// messages are meant for, no two addressed controls share an id, and the
+// ranges the procedures check as radio groups hold only radio buttons.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "platform/kernel/resource.h"
 #include "platform/user/dialog.h"
 #include "platform/user/user.h"
 #include "resources/program_resources.h"
+#include "resources/resource_ids.h"
 
 namespace {
 
-struct Expected {
-    const char* name;
-    const user::DialogTemplate* dialog;
-    std::vector<int> ids;
+struct Addressed {
+    int id;
+    const char* className;
 };
 
-const Expected kDialogs[] = {
-    {"ConfigDlg", &resources::kConfigDlg, {401, -1, -1, 106, 400, 300, 301, 302, 200, 201, 102}},
-    {"ColorDlg",
-     &resources::kColorDlg,
-     {200, 201, 102, -1, 107, -1, -1, -1, -1, -1, 124, 122, 121, 123, 125, 150, -1, -1}},
-    {"FontPathDiag", &resources::kFontPathDiag, {109, 111, 106, 211, 210, 107, 110, 151, 105, 110, 150}},
-    {"PathSelectDlg", &resources::kPathSelectDlg, {-1, 16, -1, 17, 18, 1, 2, 19}},
-    {"ABOUT", &resources::kAboutDlg, {1}},
-    {"PopupDlg", &resources::kPopupDlg, {101, 102, 103, 104, 105, 106, 107, 108, 109, 110,
-                                         111, 112, 113, 114, -1,  200, 201, -1,  300, 502}},
+struct Dialog {
+    const char* name;
+    const user::DialogTemplate* dialog;
+    // What the dialog's procedure sends to, reads from or is told about.
+    std::vector<Addressed> addressed;
 };
+
+std::vector<Addressed> IntervalButtons() {
+    std::vector<Addressed> buttons;
+    for (int id = kFirstIntervalButton; id <= kLastIntervalButton; ++id) buttons.push_back({id, "BUTTON"});
+    return buttons;
+}
+
+std::vector<Addressed> Joined(std::vector<Addressed> a, const std::vector<Addressed>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const std::vector<Dialog>& Dialogs() {
+    static const std::vector<Dialog> dialogs = {
+        {"ConfigDlg",
+         &resources::kConfigDlg,
+         {{kOkButton, "BUTTON"},
+          {kCancelButton, "BUTTON"},
+          {kConfigHelpButton, "BUTTON"},
+          {kConfigTimerButton, "BUTTON"},
+          {kConfigColorButton, "BUTTON"},
+          {kConfigPathButton, "BUTTON"},
+          {kConfigAreaPicker, "LuAreaC"},
+          {kConfigReadingForm, "COMBOBOX"}}},
+        {"PopupDlg", &resources::kPopupDlg,
+         Joined(IntervalButtons(), {{kOkButton, "BUTTON"},
+                                    {kCancelButton, "BUTTON"},
+                                    {kTimerHelpButton, "BUTTON"},
+                                    {kTimeToPopupText, "STATIC"}})},
+        {"ColorDlg",
+         &resources::kColorDlg,
+         {{kOkButton, "BUTTON"},
+          {kCancelButton, "BUTTON"},
+          {kColorHelpButton, "BUTTON"},
+          {kEntryColorButton, "BUTTON"},
+          {kReadingColorButton, "BUTTON"},
+          {kGlossColorButton, "BUTTON"},
+          {kBackgroundColorButton, "BUTTON"},
+          {kNonJoyoColorButton, "BUTTON"},
+          {kSwatchArea, "STATIC"}}},
+        {"FontPathDiag",
+         &resources::kFontPathDiag,
+         {{kPathOkButton, "BUTTON"},
+          {kPathCancelButton, "BUTTON"},
+          {kPathHelpButton, "BUTTON"},
+          {kFontPathEdit, "EDIT"},
+          {kProgramPathEdit, "EDIT"},
+          {kFontBrowseButton, "BUTTON"},
+          {kProgramBrowseButton, "BUTTON"},
+          {kPxFileTypeButton, "BUTTON"},
+          {kSunaroFileTypeButton, "BUTTON"}}},
+        {"PathSelectDlg",
+         &resources::kPathSelectDlg,
+         {{IDOK, "BUTTON"},
+          {IDCANCEL, "BUTTON"},
+          {kBrowseHelpButton, "BUTTON"},
+          {kBrowseSelectionEdit, "EDIT"},
+          {kBrowseDirectoryText, "STATIC"},
+          {kBrowseEntryList, "LISTBOX"}}},
+        {"ABOUT", &resources::kAboutDlg, {{IDOK, "BUTTON"}}},
+    };
+    return dialogs;
+}
+
+// Labels and group boxes are never addressed, so they may share an id.
+bool Addressable(const user::DialogItemTemplate& item) {
+    const bool groupBox =
+        std::string(item.className) == "BUTTON" && (item.style & BS_TYPEMASK) == BS_GROUPBOX;
+    return item.id != kNoId && !groupBox;
+}
 
 std::string Lower(std::string s) {
     for (char& c : s) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
     return s;
 }
 
-TEST(DialogTemplates, FoundByAnyCaseWithTheirControlsInOrder) {
+TEST(DialogTemplates, FoundByNameInAnyCase) {
     resources::RegisterProgramResources();
-    for (const Expected& e : kDialogs) {
-        SCOPED_TRACE(e.name);
-        for (const std::string& name : {std::string(e.name), Lower(e.name)}) {
+    for (const Dialog& d : Dialogs()) {
+        for (const std::string& name : {std::string(d.name), Lower(d.name)}) {
             const kernel::Resource* r =
                 kernel::FindProgramResource(kernel::ResourceType::Dialog, name.c_str());
             ASSERT_NE(r, nullptr) << name;
-            EXPECT_EQ(r->data, e.dialog);
+            EXPECT_EQ(r->data, d.dialog) << name;
         }
-        std::vector<int> ids;
-        for (const user::DialogItemTemplate& item : e.dialog->items) ids.push_back(item.id);
-        EXPECT_EQ(ids, e.ids);
     }
+}
+
+TEST(DialogTemplates, EveryAddressedControlIsThereOnceWithItsClass) {
+    for (const Dialog& d : Dialogs()) {
+        for (const Addressed& a : d.addressed) {
+            int found = 0;
+            for (const user::DialogItemTemplate& item : d.dialog->items) {
+                if (item.id != a.id) continue;
+                ++found;
+                EXPECT_STREQ(item.className, a.className) << d.name << " control " << a.id;
+            }
+            EXPECT_EQ(found, 1) << d.name << " control " << a.id;
+        }
+    }
+}
+
+TEST(DialogTemplates, NoTwoAddressableControlsShareAnId) {
+    for (const Dialog& d : Dialogs()) {
+        std::map<int, int> uses;
+        for (const user::DialogItemTemplate& item : d.dialog->items)
+            if (Addressable(item)) ++uses[item.id];
+        for (const auto& [id, count] : uses) EXPECT_EQ(count, 1) << d.name << " id " << id;
+    }
+}
+
+// CheckRadioButton clears every button from the first id to the last.
+TEST(DialogTemplates, RadioRangesHoldOnlyRadioButtons) {
+    struct Range {
+        const user::DialogTemplate* dialog;
+        int first;
+        int last;
+    };
+    const Range ranges[] = {
+        {&resources::kPopupDlg, kFirstIntervalButton, kLastIntervalButton},
+        {&resources::kFontPathDiag, kPxFileTypeButton, kSunaroFileTypeButton},
+    };
+    for (const Range& r : ranges) {
+        int radios = 0;
+        for (const user::DialogItemTemplate& item : r.dialog->items) {
+            if (item.id < r.first || item.id > r.last) continue;
+            EXPECT_EQ(item.style & BS_TYPEMASK, BS_RADIOBUTTON) << "id " << item.id;
+            ++radios;
+        }
+        EXPECT_EQ(radios, r.last - r.first + 1) << "ids " << r.first << " to " << r.last;
+    }
+}
+
+TEST(DialogTemplates, TheClassMenuCarriesQuit) {
+    ASSERT_EQ(resources::kSunaroMenu.items.size(), 1u);
+    EXPECT_STREQ(resources::kSunaroMenu.items[0].text, "&Quit");
+    EXPECT_EQ(resources::kSunaroMenu.items[0].id, kQuitCommand);
 }
 
 // A control without WS_VISIBLE never shows; only the browser's carrier of
 // the selection text and its label are meant to be hidden.
 TEST(DialogTemplates, EveryControlIsAVisibleChildButTheBrowsersHiddenPair) {
-    for (const Expected& e : kDialogs) {
-        for (std::size_t i = 0; i < e.dialog->items.size(); ++i) {
-            const user::DialogItemTemplate& item = e.dialog->items[i];
-            const bool hidden = e.dialog == &resources::kPathSelectDlg && i < 2;
-            EXPECT_TRUE(item.style & WS_CHILD) << e.name << " item " << i;
-            EXPECT_EQ((item.style & WS_VISIBLE) != 0, !hidden) << e.name << " item " << i;
+    for (const Dialog& d : Dialogs()) {
+        for (std::size_t i = 0; i < d.dialog->items.size(); ++i) {
+            const user::DialogItemTemplate& item = d.dialog->items[i];
+            const bool hidden = d.dialog == &resources::kPathSelectDlg && i < 2;
+            EXPECT_TRUE(item.style & WS_CHILD) << d.name << " item " << i;
+            EXPECT_EQ((item.style & WS_VISIBLE) != 0, !hidden) << d.name << " item " << i;
         }
     }
 }

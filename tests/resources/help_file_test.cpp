@@ -8,6 +8,7 @@
 #include "platform/user/help.h"
 #include "platform/user/user.h"
 #include "resources/program_resources.h"
+#include "resources/resource_ids.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST_F(ShippedHelp, HasTheIndexAndEveryDialogsTopicInAscii) {
     ASSERT_LT(help.index, help.topics.size());
     EXPECT_TRUE(help.topics[help.index].isIndex);
     EXPECT_FALSE(help.topics[help.index].paragraphs.empty());
-    for (DWORD context : {600u, 601u, 602u, 603u}) {
+    for (DWORD context : {kConfigHelpContext, kTimerHelpContext, kColorHelpContext, kPathHelpContext}) {
         const user::help::Topic* t = help.find(context);
         ASSERT_NE(t, nullptr) << context;
         EXPECT_FALSE(t->title.empty()) << context;
@@ -60,8 +61,9 @@ TEST_F(ShippedHelp, EachTopicNamesItsDialogsCaptionAndControls) {
         const user::DialogTemplate* dialog;
     };
     const Case cases[] = {
-        {600, &resources::kConfigDlg},    {601, &resources::kPopupDlg},      {602, &resources::kColorDlg},
-        {603, &resources::kFontPathDiag}, {603, &resources::kPathSelectDlg},
+        {kConfigHelpContext, &resources::kConfigDlg},   {kTimerHelpContext, &resources::kPopupDlg},
+        {kColorHelpContext, &resources::kColorDlg},     {kPathHelpContext, &resources::kFontPathDiag},
+        {kPathHelpContext, &resources::kPathSelectDlg},
     };
     for (const Case& c : cases) {
         const std::string text = TopicText(c.context);
