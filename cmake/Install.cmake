@@ -1,29 +1,56 @@
 # What `cmake --install` puts where, under the prefix:
-#   lib/sunaro/sunaro, lib/sunaro/Sunaro.hlp  the program, its help beside it
-#   bin/sunaro                                the launcher (starts it in the
-#                                             user's data folder)
-#   share/sunaro/                             the defaults the launcher copies
-#   share/applications/sunaro.desktop, share/icons/hicolor/32x32/apps/sunaro.png
-# The default dictionary is left out when the build could not make it (no
-# Debian edict at configure time).
-set(SUNARO_INSTALL_PROGRAM_DIR lib/sunaro)
-set(SUNARO_INSTALL_DEFAULTS_DIR share/sunaro)
-# The files the install test expects, relative to the prefix.
-set(SUNARO_INSTALLED_FILES bin/sunaro share/applications/sunaro.desktop)
+#   bin/sunaro                   the launcher: starts the program with the
+#                                user's data folder as its start folder
+#   bin/sunaro-dict, bin/sunaro-mkfont   the data tools
+#   lib/sunaro/sunaro            the program
+#   share/sunaro/                the default dictionary with its notice, the
+#                                glyph file and the help file, read in place
+#   share/doc/sunaro/            README.md, LICENSE, NOTICE
+#   share/man/man1/              sunaro(1), sunaro-dict(1), sunaro-mkfont(1)
+#   share/applications/sunaro.desktop, share/metainfo/, share/icons/hicolor/
+# The program finds share/sunaro from its own path, and the launcher finds
+# the program from its own, so the install works under any prefix. The
+# `uninstall` target removes what the last install put in place. The default
+# dictionary is left out when the build could not make it (no Debian edict
+# at configure time).
+include(GNUInstallDirs)
 
+set(SUNARO_INSTALL_PROGRAM_DIR lib/sunaro)
+set(SUNARO_INSTALL_DATA_DIR ${CMAKE_INSTALL_DATADIR}/sunaro)
+set(SUNARO_METAINFO example.sunaro.Sunaro.metainfo.xml)
+file(RELATIVE_PATH SUNARO_DATA_FROM_PROGRAM /${SUNARO_INSTALL_PROGRAM_DIR} /${SUNARO_INSTALL_DATA_DIR})
+target_compile_definitions(sunaro_datafiles PRIVATE SUNARO_DATA_FROM_PROGRAM="${SUNARO_DATA_FROM_PROGRAM}")
+
+set(desktop ${PROJECT_SOURCE_DIR}/data/desktop)
 install(TARGETS sunaro RUNTIME DESTINATION ${SUNARO_INSTALL_PROGRAM_DIR})
-install(FILES $<TARGET_FILE_DIR:sunaro>/Sunaro.hlp DESTINATION ${SUNARO_INSTALL_PROGRAM_DIR})
-list(APPEND SUNARO_INSTALLED_FILES ${SUNARO_INSTALL_PROGRAM_DIR}/sunaro ${SUNARO_INSTALL_PROGRAM_DIR}/Sunaro.hlp)
+install(TARGETS sunaro-dict sunaro-mkfont RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(PROGRAMS ${desktop}/sunaro.sh DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME sunaro)
+install(FILES ${SUNARO_DATA_DIR}/lujis16.fnt ${PROJECT_SOURCE_DIR}/data/help/Sunaro.hlp
+        DESTINATION ${SUNARO_INSTALL_DATA_DIR})
+set(installed_data glyph_file)
 if(TARGET default_dictionary)
   install(FILES ${SUNARO_DATA_DIR}/sunaro.snr ${SUNARO_DATA_DIR}/sunaro.snr.NOTICE
-          DESTINATION ${SUNARO_INSTALL_DEFAULTS_DIR})
-  list(APPEND SUNARO_INSTALLED_FILES ${SUNARO_INSTALL_DEFAULTS_DIR}/sunaro.snr
-       ${SUNARO_INSTALL_DEFAULTS_DIR}/sunaro.snr.NOTICE)
+          DESTINATION ${SUNARO_INSTALL_DATA_DIR})
+  list(APPEND installed_data default_dictionary)
 endif()
-install(FILES ${SUNARO_DATA_DIR}/lujis16.fnt DESTINATION ${SUNARO_INSTALL_DEFAULTS_DIR})
-list(APPEND SUNARO_INSTALLED_FILES ${SUNARO_INSTALL_DEFAULTS_DIR}/lujis16.fnt)
-install(FILES ${SUNARO_DATA_DIR}/sunaro.png DESTINATION share/icons/hicolor/32x32/apps)
-list(APPEND SUNARO_INSTALLED_FILES share/icons/hicolor/32x32/apps/sunaro.png)
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/NOTICE
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/doc/man/sunaro.1 ${PROJECT_SOURCE_DIR}/doc/man/sunaro-dict.1
+              ${PROJECT_SOURCE_DIR}/doc/man/sunaro-mkfont.1
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${desktop}/sunaro.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${desktop}/${SUNARO_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+foreach(size ${SUNARO_ICON_SIZES})
+  install(FILES ${SUNARO_DATA_DIR}/icons/${size}x${size}/sunaro.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
 
-install(PROGRAMS ${PROJECT_SOURCE_DIR}/data/desktop/sunaro.sh DESTINATION bin RENAME sunaro)
-install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/sunaro.desktop DESTINATION share/applications)
+# Everything the install takes from the build: scripts/run builds it, so
+# the README's install works after it.
+add_custom_target(installable DEPENDS sunaro sunaro-dict sunaro-mkfont ${installed_data} icon_png)
+
+add_custom_target(uninstall
+  COMMAND ${CMAKE_COMMAND} -DMANIFEST=${CMAKE_BINARY_DIR}/install_manifest.txt
+          -P ${CMAKE_CURRENT_LIST_DIR}/Uninstall.cmake
+  COMMENT "Removing the files of the last install"
+  VERBATIM)

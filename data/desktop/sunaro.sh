@@ -1,38 +1,22 @@
 #!/bin/sh
-# Starts Sunaro in the user's data folder ($XDG_DATA_HOME/sunaro, else
-# ~/.local/share/sunaro), first copying into it each installed default it
-# lacks: a dictionary or glyph file the user put there is never replaced.
+# Starts Sunaro with the user's data folder ($XDG_DATA_HOME/sunaro, else
+# ~/.local/share/sunaro) as the folder it counts as started in, as a Program
+# Manager item's working directory was: a sunaro.snr or lujis16.fnt of the
+# user's there wins over the installed defaults, which are read where they
+# are installed. Nothing is made or copied, and the program stays in the
+# caller's folder, so relative paths on the command line are the caller's.
 # Installed as bin/sunaro; the program itself lives in lib/sunaro/.
 set -eu
 
 self=$(readlink -f -- "$0")
 prefix=$(dirname -- "$(dirname -- "$self")")
 program="$prefix/lib/sunaro/sunaro"
-defaults="$prefix/share/sunaro"
 
+# A relative XDG_DATA_HOME is ignored, as the XDG rules say.
 case "${XDG_DATA_HOME:-}" in
-/*) data="$XDG_DATA_HOME/sunaro" ;;
-*)
-    if [ -z "${HOME:-}" ]; then
-        echo "sunaro: HOME is not set, so there is no data folder to start in" >&2
-        exit 1
-    fi
-    data="$HOME/.local/share/sunaro"
-    ;;
+/*) exec "$program" --start-folder "$XDG_DATA_HOME/sunaro" "$@" ;;
 esac
-
-mkdir -p -- "$data"
-for name in sunaro.snr sunaro.snr.NOTICE lujis16.fnt; do
-    target="$data/$name"
-    # A dangling link counts as the user's file too.
-    if [ -e "$target" ] || [ -L "$target" ] || [ ! -f "$defaults/$name" ]; then
-        continue
-    fi
-    # Copied beside and renamed, so an interrupted copy leaves no half file.
-    partial="$data/.$name.partial.$$"
-    cp -- "$defaults/$name" "$partial"
-    mv -f -- "$partial" "$target"
-done
-
-cd -- "$data"
+if [ -n "${HOME:-}" ]; then
+    exec "$program" --start-folder "$HOME/.local/share/sunaro" "$@"
+fi
 exec "$program" "$@"

@@ -4,17 +4,19 @@
 #include <cstring>
 
 const char kUsageText[] =
-    "usage: sunaro [--snapshot FILE.png] [--screen WxH]\n"
+    "usage: sunaro [--snapshot FILE.png] [--screen WxH] [--start-folder DIR]\n"
     "\n"
     "Sits on the desktop as an icon: hold the right mouse button on it to see a\n"
     "random dictionary entry; its system menu (a left click) has Config..., About\n"
-    "and Help. It reads sunaro.snr and lujis16.fnt from the current folder and\n"
+    "and Help. It reads sunaro.snr and lujis16.fnt from the folder the settings\n"
+    "name, else the folder it started in, else its installed data folder, and\n"
     "keeps its settings in sunaro.ini in $SUNARO_WINDIR, else\n"
     "$XDG_CONFIG_HOME/sunaro, else ~/.config/sunaro.\n"
     "\n"
     "  --snapshot FILE.png  start without a desktop, open one popup as a held\n"
     "                       right button would, save the screen to FILE.png, quit\n"
     "  --screen WxH         the size of that screen (default 640x480)\n"
+    "  --start-folder DIR   count DIR as the folder it started in\n"
     "  --help               this text\n"
     "  --version            the version\n";
 
@@ -44,6 +46,12 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& options, std::stri
             options.help = true;
         } else if (std::strcmp(arg, "--version") == 0) {
             options.version = true;
+        } else if (std::strcmp(arg, "--start-folder") == 0) {
+            if (i + 1 >= argc || *argv[i + 1] == '\0') {
+                error = "--start-folder needs a folder";
+                return false;
+            }
+            options.startFolder = argv[++i];
         } else if (std::strcmp(arg, "--snapshot") == 0 || std::strcmp(arg, "--screen") == 0) {
             if (i + 1 >= argc) {
                 error = std::string(arg) + " needs a value";

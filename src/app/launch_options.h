@@ -1,12 +1,16 @@
 // The executable's command line: --snapshot FILE.png draws one popup into a
 // picture and quits, --screen WxH sets the size of the picture's screen,
-// --help and --version. The program itself takes no arguments.
+// --start-folder DIR names the folder the program counts as started in (the
+// launcher passes the user's data folder), --help and --version. The program
+// itself takes no arguments. Relative paths are the caller's: the program
+// never changes folder before it uses them.
 #pragma once
 
 #include <string>
 
 struct LaunchOptions {
     std::string snapshotPath;  // empty: run on the desktop
+    std::string startFolder;   // empty: the current folder
     int screenWidth = 640;
     int screenHeight = 480;
     bool screenGiven = false;

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "about/about_box.h"
+#include "app/data_file_report.h"
 #include "dialogs/config_dialog.h"
 #include "platform/kernel/clock.h"
 #include "platform/kernel/crt_random.h"
@@ -81,5 +82,6 @@ void AddSystemMenuCommands(HWND window) {
 int InitPopupSupport(HINSTANCE instance) {
     RegisterPopupClass(instance);
     LoadGlyphFont();
+    ReportMissingDataFiles();
     return 1;
 }

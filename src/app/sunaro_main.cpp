@@ -2,14 +2,13 @@
 // screen for --snapshot), makes the program's resources known and runs
 // WinMain. The snapshot presses the right button on the icon as a user
 // would, saves the screen with the popup on it, and quits through "&Quit".
-#include <unistd.h>
-
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include "app/launch_options.h"
 #include "app/main_window.h"
+#include "datafiles/data_folders.h"
 #include "platform/display/headless/headless_display.h"
 #include "platform/display/sdl/sdl_display.h"
 #include "platform/gdi/png_file.h"
@@ -27,15 +26,6 @@ const HINSTANCE kInstance(1);
 
 void ShowGlyphBox(LPCSTR text, LPCSTR caption) {
     MessageBox(0, text, caption, MB_ICONINFORMATION);
-}
-
-void WarnAboutMissingData() {
-    if (access("sunaro.snr", R_OK) != 0) {
-        std::fprintf(stderr, "sunaro: no readable sunaro.snr in the current folder: no popup will open\n");
-    }
-    if (access("lujis16.fnt", R_OK) != 0) {
-        std::fprintf(stderr, "sunaro: no lujis16.fnt in the current folder: Japanese text stays blank\n");
-    }
 }
 
 int RunSnapshot(const LaunchOptions& options) {
@@ -94,7 +84,7 @@ int main(int argc, char** argv) {
 
     resources::RegisterProgramResources();
     SetGlyphMessageHook(ShowGlyphBox);
-    WarnAboutMissingData();
+    RememberStartFolder(options.startFolder.c_str());
     if (!options.snapshotPath.empty()) return RunSnapshot(options);
 
     std::unique_ptr<display::Display> desktop = display::CreateSdlDisplay(&error);

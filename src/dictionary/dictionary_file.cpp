@@ -4,19 +4,23 @@
 
 #include <cstdio>
 
+#include "datafiles/data_files.h"
+
 char lineBuffer[kLineBufferSize];
 std::int16_t lineCount = kAssumedLineCount;
 
-static const char dictionaryFileName[] = "sunaro.snr";
-
 int ReadDictionaryLine(char* buffer, int count) {
+    char path[kDataPathSize];
     FILE* file;
     int i;
 
     buffer[0] = 0;
+    // Looked for anew at each popup, so a Program Path set in the path
+    // dialog counts at once; the browser's current folder never does.
+    if (!FindDictionaryFile(path)) return 0;
     // Read-only: the program never writes the dictionary, and one on
     // read-only media must still give popups.
-    file = std::fopen(dictionaryFileName, "rb");
+    file = std::fopen(path, "rb");
     if (file == nullptr) return 0;
 
     for (i = 0; i < count; i++) {

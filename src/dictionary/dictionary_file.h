@@ -1,7 +1,8 @@
 // The dictionary file "sunaro.snr" and the choice of one of its lines.
 //
-// The file is never indexed: each popup opens it by its bare name in the
-// current directory, reads forward to the chosen line and closes it again.
+// The file is never indexed: each popup finds it (in DictPath, else the
+// folder the program started in, else the installed data folder), reads
+// forward to the chosen line and closes it again.
 // The number of lines is not counted in advance either: `lineCount` starts
 // at 1000 and is lowered the first time a read runs past the end of the file.
 //

@@ -4,9 +4,13 @@
 // of the settings file.
 #pragma once
 
+#include <climits>
+
 #include "platform/kernel/wintypes.h"
 
-inline constexpr int kHelpPathSize = 128;
+// The platform's path length: a program installed under a long prefix keeps
+// its help.
+inline constexpr int kHelpPathSize = PATH_MAX;
 
 extern HINSTANCE appInstance;
 extern HWND mainWindow;

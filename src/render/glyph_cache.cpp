@@ -31,9 +31,7 @@ void ReadRecords(HFILE file, LONG offset, BYTE* buffer, UINT count) {
 }
 
 HFILE OpenGlyphFile(void) {
-    char path[kFontPathSize];
-    BuildFontPath(path);
-    return _lopen(path, OF_READ);
+    return _lopen(glyphFontPath, OF_READ);
 }
 
 // One SetPixel per set bit, lowest bit (leftmost column) first.
@@ -50,6 +48,7 @@ void DrawRecord(HDC dc, int x, int y, const BYTE* glyph, COLORREF colour) {
 }  // namespace
 
 int LoadGlyphFont(void) {
+    if (!FindFontPath()) return 0;
     HFILE file = OpenGlyphFile();
     if (file == HFILE_ERROR) return 0;
     HGLOBAL store = GlobalAlloc(GMEM_MOVEABLE, static_cast<DWORD>(kGlyphSlots) * kGlyphBytes);

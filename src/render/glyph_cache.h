@@ -8,8 +8,8 @@
 // while it is read or filled, and a code table saying which glyph each slot
 // holds (0: empty). Slots 400 to 483 hold the hiragana row, read once at
 // load; slots 0 to 399 are refilled round-robin on misses, the fill counter
-// naming the slot filled last. The file is opened anew for every miss and
-// found in FontFolder (the current directory when that is empty).
+// naming the slot filled last. The file is found at load (glyph_font_path.h)
+// and opened anew for every miss.
 #pragma once
 
 #include "platform/kernel/wintypes.h"

@@ -1,15 +1,10 @@
-// Building the glyph file's path from the settings' font folder.
+// Finding the glyph file by the data files' search order.
 #include "render/glyph_font_path.h"
 
-#include "platform/kernel/format.h"
-#include "settings/settings.h"
+#include "datafiles/data_files.h"
 
-static_assert(kFontPathSize >= kFontFolderSize + 1 + 11 + 1, "the path must hold the longest font folder");
+char glyphFontPath[kFontPathSize];
 
-void BuildFontPath(char* path) {
-    if (FontFolder[0] == '\0') {
-        wsnprintf(path, kFontPathSize, "%s", "lujis16.fnt");
-    } else {
-        wsnprintf(path, kFontPathSize, "%s/%s", FontFolder, "lujis16.fnt");
-    }
+int FindFontPath(void) {
+    return FindGlyphFile(glyphFontPath);
 }

@@ -1,9 +1,15 @@
-// The glyph file's path: FontFolder, a slash and "lujis16.fnt", or the bare
-// name (the current directory) when FontFolder is empty. Built anew for each
-// opening, as FontFolder is fixed after start-up.
+// The glyph file's path: looked for once, when the font is loaded, in
+// FontFolder, else the folder the program started in, else the installed
+// data folder, and kept: FontFolder is fixed after start-up, so every miss
+// of the cache opens the same file.
 #pragma once
 
-inline constexpr int kFontPathSize = 192;  // FontFolder, '/', the name, NUL
+#include "datafiles/data_folders.h"
 
-// Writes the path into `path` (kFontPathSize bytes).
-void BuildFontPath(char* path);
+inline constexpr int kFontPathSize = kDataPathSize;
+
+// The path found last; empty when no folder held the file.
+extern char glyphFontPath[kFontPathSize];
+
+// Looks for the file and keeps its path in glyphFontPath; 1 when found.
+int FindFontPath(void);

@@ -50,7 +50,7 @@ struct BuildOptions {
 };
 
 int UsageError(const std::string& message) {
-    std::fprintf(stderr, "sunaro-dict build: %s\n(see sunaro-dict build --help)\n", message.c_str());
+    std::fprintf(stderr, "sunaro-dict build: %s (try sunaro-dict build --help)\n", message.c_str());
     return 2;
 }
 

@@ -106,8 +106,15 @@ int RunCheck(int argc, char** argv) {
         std::fputs(kCheckUsage, stdout);
         return 0;
     }
+    for (int i = 0; i < argc; i++) {
+        if (argv[i][0] == '-' && argv[i][1] != '\0') {
+            std::fprintf(stderr, "sunaro-dict check: unknown option '%s' (try sunaro-dict check --help)\n",
+                         argv[i]);
+            return 2;
+        }
+    }
     if (argc != 1) {
-        std::fputs("sunaro-dict check: needs one FILE\n(see sunaro-dict check --help)\n", stderr);
+        std::fputs("sunaro-dict check: needs one FILE (try sunaro-dict check --help)\n", stderr);
         return 2;
     }
     std::string path = argv[0];

@@ -15,7 +15,8 @@ const char kUsage[] =
     "  build   write a dictionary from EDICT, with its licence notice\n"
     "  check   tell what the popup does with every line of a dictionary\n"
     "  show    print one line as the popup shows it\n"
-    "Run 'sunaro-dict COMMAND --help' for a command's options.\n";
+    "Run 'sunaro-dict COMMAND --help' for a command's options;\n"
+    "'sunaro-dict --version' prints the version.\n";
 
 }  // namespace
 
@@ -37,6 +38,11 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return 0;
     }
-    std::fprintf(stderr, "sunaro-dict: unknown command '%s'\n%s", command.c_str(), kUsage);
+    if (command == "--version") {
+        std::printf("sunaro-dict %s\n", SUNARO_VERSION);
+        return 0;
+    }
+    std::fprintf(stderr, "sunaro-dict: unknown %s '%s' (try sunaro-dict --help)\n",
+                 command.starts_with("-") ? "option" : "command", command.c_str());
     return 2;
 }

@@ -42,7 +42,7 @@ std::string WindowsDirectory() {
     std::string dir;
     if (const char* windir = NonEmptyEnv("SUNARO_WINDIR")) {
         dir = windir;
-    } else if (const char* config = NonEmptyEnv("XDG_CONFIG_HOME")) {
+    } else if (const char* config = NonEmptyEnv("XDG_CONFIG_HOME"); config && config[0] == '/') {
         dir = std::string(config) + "/sunaro";
     } else {
         std::string home = HomeDirectory();

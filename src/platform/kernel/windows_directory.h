@@ -1,6 +1,7 @@
 // The "Windows directory", home of the program's INI file: $SUNARO_WINDIR if
 // set, else $XDG_CONFIG_HOME/sunaro, else ~/.config/sunaro (an empty variable
-// counts as unset). It is created on first use, its last part with mode 0700.
+// counts as unset, and so does a relative XDG_CONFIG_HOME, as the XDG rules
+// say). It is created on first use, its last part with mode 0700.
 #pragma once
 
 #include <string>
