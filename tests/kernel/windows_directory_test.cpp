@@ -50,6 +50,8 @@ TEST(WindowsDirectory, ChosenFromTheEnvironmentAndCreated) {
         {"", base + "/c", base, base + "/c/sunaro"},
         {std::nullopt, std::nullopt, base + "/h", base + "/h/.config/sunaro"},
         {base + "/t/", std::nullopt, std::nullopt, base + "/t"},
+        // A relative XDG_CONFIG_HOME is ignored, as the XDG rules say.
+        {std::nullopt, "relative/config", base + "/r", base + "/r/.config/sunaro"},
     };
     auto text = [](const Var& v) { return v ? v->c_str() : nullptr; };
     for (auto& c : cases) {
