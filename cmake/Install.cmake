@@ -2,7 +2,7 @@
 #   bin/sunaro                   the launcher: starts the program with the
 #                                user's data folder as its start folder
 #   bin/sunaro-dict, bin/sunaro-mkfont   the data tools
-#   lib/sunaro/sunaro            the program
+#   libexec/sunaro/sunaro        the program
 #   share/sunaro/                the default dictionary with its notice, the
 #                                glyph file and the help file, read in place
 #   share/doc/sunaro/            README.md, LICENSE, NOTICE
@@ -15,7 +15,7 @@
 # at configure time).
 include(GNUInstallDirs)
 
-set(SUNARO_INSTALL_PROGRAM_DIR lib/sunaro)
+set(SUNARO_INSTALL_PROGRAM_DIR libexec/sunaro)
 set(SUNARO_INSTALL_DATA_DIR ${CMAKE_INSTALL_DATADIR}/sunaro)
 set(SUNARO_METAINFO example.sunaro.Sunaro.metainfo.xml)
 file(RELATIVE_PATH SUNARO_DATA_FROM_PROGRAM /${SUNARO_INSTALL_PROGRAM_DIR} /${SUNARO_INSTALL_DATA_DIR})

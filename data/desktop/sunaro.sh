@@ -5,12 +5,12 @@
 # user's there wins over the installed defaults, which are read where they
 # are installed. Nothing is made or copied, and the program stays in the
 # caller's folder, so relative paths on the command line are the caller's.
-# Installed as bin/sunaro; the program itself lives in lib/sunaro/.
+# Installed as bin/sunaro; the program itself lives in libexec/sunaro/.
 set -eu
 
 self=$(readlink -f -- "$0")
 prefix=$(dirname -- "$(dirname -- "$self")")
-program="$prefix/lib/sunaro/sunaro"
+program="$prefix/libexec/sunaro/sunaro"
 
 # A relative XDG_DATA_HOME is ignored, as the XDG rules say.
 case "${XDG_DATA_HOME:-}" in

@@ -2,7 +2,7 @@
 // names: the folder the program started in, remembered at start (the path
 // browser changes the current folder later, and must not change where the
 // dictionary comes from), and the installed data folder, found from the
-// program file's own path (prefix/lib/sunaro/sunaro reads
+// program file's own path (prefix/libexec/sunaro/sunaro reads
 // prefix/share/sunaro), so an install under any prefix finds its data.
 #pragma once
 

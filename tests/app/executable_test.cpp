@@ -59,9 +59,44 @@ TEST_F(Executable, SnapshotWithoutDataSaysWhatIsMissing) {
     EXPECT_NE(out.output.find("no popup"), std::string::npos) << out.output;
 }
 
+// The start-up lines name a data file only when the file the program will
+// use is missing: a FontPath or DictPath leading to a good file counts, and
+// --start-folder stands for the current folder.
+TEST_F(Executable, StartUpLinesOnlyForDataReallyMissing) {
+    fs::create_directories(folder_.file("data"));
+    fs::create_directories(folder_.file("work"));
+    fs::copy_file(SUNARO_SHARED_DATA "/dictionary/sample.snr", folder_.file("data/sunaro.snr"));
+    fs::copy_file(SUNARO_BUILD_DATA "/lujis16.fnt", folder_.file("data/lujis16.fnt"));
+    const std::string data = folder_.file("data");
+    struct Case {
+        std::string settings;  // sunaro.ini's [GeneralSetup] lines
+        std::string arguments;
+        bool dictionaryLine, glyphLine;
+    } cases[] = {
+        {"", "", true, true},
+        {"FontPath=" + data + "\n", "", true, false},
+        {"FontPath=" + data + "\nDictPath=" + data + "\n", "", false, false},
+        {"", "--start-folder " + data, false, false},
+        {"FontPath=" + folder_.file("work") + "\n", "--start-folder " + data, false, false},
+    };
+    for (const Case& c : cases) {
+        folder_.write("sunaro.ini", "[GeneralSetup]\n" + c.settings);
+        fs::remove(folder_.file("work/shot.png"));
+        Outcome out = RunProgram(folder_.file("work"), c.arguments + " --snapshot shot.png");
+        const bool opened = !c.dictionaryLine;
+        EXPECT_EQ(out.code, opened ? 0 : 1) << c.settings << c.arguments << ": " << out.output;
+        EXPECT_EQ(out.output.find("no readable sunaro.snr in ") != std::string::npos, c.dictionaryLine)
+            << c.settings << c.arguments << ": " << out.output;
+        EXPECT_EQ(out.output.find("no readable lujis16.fnt in ") != std::string::npos, c.glyphLine)
+            << c.settings << c.arguments << ": " << out.output;
+        // The picture is written where the command was run.
+        EXPECT_TRUE(fs::exists(folder_.file("work/shot.png"))) << c.arguments;
+    }
+}
+
 TEST_F(Executable, BadOptionsAreUsageErrors) {
     for (const char* arguments : {"--bogus", "--snapshot", "--snapshot x.png --screen 10x10",
-                                  "--snapshot x.png --screen wide", "--screen 800x600"}) {
+                                  "--snapshot x.png --screen wide", "--screen 800x600", "--start-folder"}) {
         Outcome out = RunProgram(folder_.path(), arguments);
         EXPECT_EQ(out.code, 2) << arguments << ": " << out.output;
         EXPECT_EQ(out.output.rfind("sunaro: ", 0), 0u) << arguments << ": " << out.output;

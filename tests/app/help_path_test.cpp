@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
+#include "kernel/scratch_folder.h"
 #include "platform/kernel/module_path.h"
 
 namespace {
@@ -15,7 +17,7 @@ std::string HelpPathFor(const std::string& program) {
     std::memset(buffer, 'z', sizeof buffer);
     BuildHelpPath(HINSTANCE{1}, buffer);
     kernel::SetModuleFileNameForTest(nullptr);
-    EXPECT_EQ(buffer[kHelpPathSize], 'z') << "wrote past the 128-byte buffer";
+    EXPECT_EQ(buffer[kHelpPathSize], 'z') << "wrote past the help path's buffer";
     return buffer;
 }
 
@@ -31,17 +33,34 @@ TEST(HelpPath, BesideTheProgram) {
     } cases[] = {
         {"C:\\TOOLS\\PROG.EXE", "C:\\TOOLS\\Sunaro.hlp"},
         {"A:PROG.EXE", "A:Sunaro.hlp"},
-        {"/usr/lib/sunaro/sunaro", "/usr/lib/sunaro/Sunaro.hlp"},
+        {"/nowhere/libexec/sunaro/sunaro", "/nowhere/libexec/sunaro/Sunaro.hlp"},
         {"/sunaro", "/Sunaro.hlp"},
         {"sunaro", "Sunaro.hlp"},
         {"", "Sunaro.hlp"},
-        {PathWithSeparatorAt(114), PathWithSeparatorAt(114).substr(0, 115) + "Sunaro.hlp"},
-        {PathWithSeparatorAt(115), PathWithSeparatorAt(115).substr(0, 116) + "?"},
-        // A folder filling the buffer: the "?" finds no room and the text stays within 127 characters.
-        {PathWithSeparatorAt(126), PathWithSeparatorAt(126).substr(0, 127)},
+        // The buffer holds a path of the platform's length, less the name.
+        {PathWithSeparatorAt(kHelpPathSize - 14),
+         PathWithSeparatorAt(kHelpPathSize - 14).substr(0, kHelpPathSize - 13) + "Sunaro.hlp"},
+        {PathWithSeparatorAt(kHelpPathSize - 13),
+         PathWithSeparatorAt(kHelpPathSize - 13).substr(0, kHelpPathSize - 12) + "?"},
+        // A folder filling the buffer: the "?" finds no room and the text stays within the buffer.
+        {PathWithSeparatorAt(kHelpPathSize - 2),
+         PathWithSeparatorAt(kHelpPathSize - 2).substr(0, kHelpPathSize - 1)},
         {std::string(200, 'x'), "Sunaro.hlp"},
     };
     for (auto& c : cases) EXPECT_EQ(HelpPathFor(c.program), c.expected) << c.program;
+}
+
+// Installed, the help file is data: prefix/share/sunaro/Sunaro.hlp, found
+// from prefix/libexec/sunaro/sunaro however long the prefix is.
+TEST(HelpPath, InstalledHelpUnderAnyPrefix) {
+    ScratchFolder folder;
+    for (const std::string& prefix :
+         {folder.file("usr"), folder.file(std::string(150, 'p') + "/" + std::string(150, 'q'))}) {
+        std::filesystem::create_directories(prefix + "/share/sunaro");
+        std::filesystem::create_directories(prefix + "/libexec/sunaro");
+        folder.write(prefix.substr(folder.path().size() + 1) + "/share/sunaro/Sunaro.hlp", "@index Help\n");
+        EXPECT_EQ(HelpPathFor(prefix + "/libexec/sunaro/sunaro"), prefix + "/share/sunaro/Sunaro.hlp");
+    }
 }
 
 TEST(HelpPath, RealProgramFile) {

@@ -22,7 +22,7 @@ png_size() {
 # metainfo and the man pages valid.
 check_installed_tree() {
     prefix=$1
-    for f in bin/sunaro bin/sunaro-dict bin/sunaro-mkfont lib/sunaro/sunaro; do
+    for f in bin/sunaro bin/sunaro-dict bin/sunaro-mkfont libexec/sunaro/sunaro; do
         [ -x "$prefix/$f" ] || fail "$f is not installed as a program"
     done
     for f in sunaro/sunaro.snr sunaro/sunaro.snr.NOTICE sunaro/lujis16.fnt sunaro/Sunaro.hlp \
