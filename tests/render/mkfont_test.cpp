@@ -1,10 +1,13 @@
 // The glyph-file builder: the assigned JIS X 0208 positions, the bit order
 // of a record, and the default glyph file the build makes.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "euc_convert/euc_convert.h"
@@ -72,6 +75,34 @@ TEST(MkfontDefaultFile, HoldsEveryRecordAndOnlyAssignedOnesHaveInk) {
     }
     // Every assigned character but the ideographic space has ink.
     EXPECT_EQ(inked, mkfont::kAssignedCount - 1);
+}
+
+// The command refuses a font that covers too little of JIS X 0208 (Shinonome's
+// Latin font has 11 of its characters) and writes nothing, unless told
+// --allow-partial.
+TEST(MkfontCommand, RefusesAPartialFontUnlessAllowed) {
+    const std::string output = std::string(SUNARO_BUILD_DATA) + "/partial_test.fnt";
+    const std::string command = std::string("'" SUNARO_MKFONT "' --output '") + output +
+                                "' /usr/share/fonts/X11/misc/shnm8x16a.pcf.gz";
+    std::remove(output.c_str());
+    auto run = [](const std::string& line, std::string* said) {
+        FILE* pipe = popen((line + " 2>&1").c_str(), "r");
+        if (!pipe) return -1;
+        char buffer[512];
+        while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) said->append(buffer, n);
+        const int status = pclose(pipe);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    std::string said;
+    EXPECT_EQ(run(command, &said), 1);
+    EXPECT_NE(said.find("only 11 of the 6879"), std::string::npos) << said;
+    EXPECT_NE(said.find("--allow-partial"), std::string::npos) << said;
+    EXPECT_FALSE(std::ifstream(output).good()) << "a refused font wrote a glyph file";
+
+    said.clear();
+    EXPECT_EQ(run(command + " --allow-partial", &said), 0) << said;
+    EXPECT_TRUE(std::ifstream(output).good());
+    std::remove(output.c_str());
 }
 
 }  // namespace
