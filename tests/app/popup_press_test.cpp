@@ -2,8 +2,10 @@
 // and pixels while it is held, everything it made gone after the release,
 // the reading forms, and the entries that get a reading made or none at all.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "app/program_run.h"
@@ -250,3 +252,21 @@ TEST(PopupPress, MadeReadingsAndEntriesWithNothingToShow) {
 }
 
 }  // namespace
+
+// The path browser leaves the program in the folder it browsed to; the
+// dictionary still comes from the folder the program started in, or from
+// the Program Path once that is set.
+TEST(PopupPress, TheDictionaryDoesNotFollowTheCurrentFolder) {
+    ProgramRun run;
+    const std::string elsewhere = run.workFolder() + "/elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    run.At(100, [&] { ASSERT_EQ(chdir(elsewhere.c_str()), 0); });
+    EXPECT_TRUE(PressAndLook(run).opened);
+
+    ProgramRun moved;
+    const std::string own = moved.workFolder() + "/own";
+    std::filesystem::create_directories(own);
+    std::filesystem::rename(moved.workFolder() + "/sunaro.snr", own + "/sunaro.snr");
+    moved.SetIni("GeneralSetup", "DictPath", own.c_str());
+    EXPECT_TRUE(PressAndLook(moved).opened);
+}

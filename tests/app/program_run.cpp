@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "app/main_window.h"
+#include "datafiles/data_folders.h"
 #include "dialogs/area_picker.h"
 #include "dialogs/color_dialog.h"
 #include "dialogs/path_dialogs.h"
@@ -109,6 +110,7 @@ ProgramRun::ProgramRun(display::Size screen) {
     fs::create_directories(windir_);
     setenv("SUNARO_WINDIR", windir_.c_str(), 1);
     fs::current_path(work_);
+    RememberStartFolder(nullptr);  // as the executable does before WinMain
     fs::copy_file(kSample, work_ + "/sunaro.snr");
     fs::create_symlink(std::string(SUNARO_BUILD_DATA) + "/lujis16.fnt", work_ + "/lujis16.fnt");
 
@@ -128,6 +130,7 @@ ProgramRun::~ProgramRun() {
     useClock_.reset();
     std::error_code ignored;
     fs::current_path(savedCwd_, ignored);
+    ForgetStartFolder();
     if (savedWindir_.empty()) {
         unsetenv("SUNARO_WINDIR");
     } else {

@@ -55,6 +55,18 @@ TEST_F(ShippedHelp, HasTheIndexAndEveryDialogsTopicInAscii) {
             for (unsigned char c : p) EXPECT_LT(c, 0x80) << t.title;
 }
 
+// EDICT's licence asks for an acknowledgement in the documentation, and the
+// help is where a user of the program looks.
+TEST_F(ShippedHelp, CreditsAcknowledgeTheDictionaryAndTheFonts) {
+    const std::string credits = TopicText(610);
+    for (const char* words :
+         {"This package uses the EDICT dictionary file.",
+          "the property of the Electronic Dictionary Research and Development Group",
+          "is used in conformance with the Group's licence", "Shinonome", "public domain", "MIT licence"}) {
+        EXPECT_NE(credits.find(words), std::string::npos) << words;
+    }
+}
+
 TEST_F(ShippedHelp, EachTopicNamesItsDialogsCaptionAndControls) {
     struct Case {
         DWORD context;
