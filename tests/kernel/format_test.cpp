@@ -10,7 +10,11 @@ namespace {
 template <class... Args>
 std::string Formatted(const char* format, Args... args) {
     char buffer[256];
+    // The cases hand their formats through here; each is a literal at its call.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-security"
     int n = wsprintf(buffer, format, args...);
+#pragma GCC diagnostic pop
     EXPECT_EQ(n, static_cast<int>(std::strlen(buffer))) << format;
     return buffer;
 }
