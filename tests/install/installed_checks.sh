@@ -7,6 +7,14 @@ fail() {
     exit 1
 }
 
+# fresh_copy SOURCE DEST: an empty DEST holding the source tree without its
+# build folders, as a fresh clone would be.
+fresh_copy() {
+    rm -rf -- "$2"
+    mkdir -p -- "$2"
+    tar -C "$1" --exclude='./build*' --exclude=./.git --exclude='./obj-*' -cf - . | tar -C "$2" -xf -
+}
+
 # A file of the install, or its compressed form (Debian compresses
 # documentation and man pages).
 present() {

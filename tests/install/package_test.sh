@@ -9,8 +9,7 @@ source=$1
 scratch=$2
 . "$(dirname -- "$0")/installed_checks.sh"
 rm -rf -- "$scratch"
-mkdir -p -- "$scratch/sunaro"
-tar -C "$source" --exclude='./build*' --exclude=./.git --exclude='./obj-*' -cf - . | tar -C "$scratch/sunaro" -xf -
+fresh_copy "$source" "$scratch/sunaro"
 
 cd -- "$scratch/sunaro"
 DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -b >"$scratch/build.log" 2>&1 ||

@@ -8,8 +8,7 @@ source=$1
 scratch=$2
 . "$(dirname -- "$0")/installed_checks.sh"
 rm -rf -- "$scratch"
-mkdir -p -- "$scratch/source"
-tar -C "$source" --exclude='./build*' --exclude=./.git --exclude='./obj-*' -cf - . | tar -C "$scratch/source" -xf -
+fresh_copy "$source" "$scratch/source"
 
 cd -- "$scratch/source"
 env -u DISPLAY -u WAYLAND_DISPLAY scripts/run >"$scratch/run.log" 2>&1 || fail "scripts/run: $(tail -20 "$scratch/run.log")"
