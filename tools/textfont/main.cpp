@@ -1,8 +1,12 @@
 // sunaro-textfont: converts a bitmap font into the C++ source of one of the
 // GDI layer's built-in text fonts.
 //
-//   sunaro-textfont --variable NAME --face FACE --output FILE.cpp FONT
+//   sunaro-textfont --variable NAME --face FACE [--height N] [--ascent N] --output FILE.cpp FONT
+//
+// --height and --ascent give the cell, when it is to be taller than the
+// strike: the metrics of the font it stands in for.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -12,8 +16,17 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: sunaro-textfont --variable NAME --face FACE --output FILE.cpp FONT\n");
+    std::fprintf(stderr,
+                 "usage: sunaro-textfont --variable NAME --face FACE [--height N] [--ascent N] "
+                 "--output FILE.cpp FONT\n");
     return 2;
+}
+
+// A cell size from 1 to the largest cell; 0 when it is not one.
+int CellSize(const char* text) {
+    char* end = nullptr;
+    const long n = std::strtol(text, &end, 10);
+    return end != text && !*end && n > 0 && n <= textfont::kMaxCellHeight ? static_cast<int>(n) : 0;
 }
 
 std::string BaseName(const std::string& path) {
@@ -25,6 +38,7 @@ std::string BaseName(const std::string& path) {
 
 int main(int argc, char** argv) {
     textfont::SourceNames names;
+    textfont::CellOptions cell;
     std::string output;
     std::string input;
     for (int i = 1; i < argc; ++i) {
@@ -33,6 +47,10 @@ int main(int argc, char** argv) {
             names.variable = argv[++i];
         } else if (!std::strcmp(argv[i], "--face") && hasValue) {
             names.faceName = argv[++i];
+        } else if (!std::strcmp(argv[i], "--height") && hasValue) {
+            if (!(cell.height = CellSize(argv[++i]))) return Usage();
+        } else if (!std::strcmp(argv[i], "--ascent") && hasValue) {
+            if (!(cell.ascent = CellSize(argv[++i]))) return Usage();
         } else if (!std::strcmp(argv[i], "--output") && hasValue) {
             output = argv[++i];
         } else if (argv[i][0] != '-' && input.empty()) {
@@ -46,7 +64,7 @@ int main(int argc, char** argv) {
 
     textfont::CellFont font;
     std::string error;
-    if (!textfont::ReadCellFont(input, font, error) ||
+    if (!textfont::ReadCellFont(input, cell, font, error) ||
         !textfont::WriteFontSource(font, names, output, error)) {
         std::fprintf(stderr, "sunaro-textfont: %s\n", error.c_str());
         std::remove(output.c_str());

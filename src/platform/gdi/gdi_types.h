@@ -21,9 +21,9 @@ inline constexpr int WHITE_PEN = 6;
 inline constexpr int BLACK_PEN = 7;
 inline constexpr int NULL_PEN = 8;
 inline constexpr int ANSI_VAR_FONT = 12;  // the dialog font
-inline constexpr int SYSTEM_FONT = 13;
+inline constexpr int SYSTEM_FONT = 13;    // proportional, 16 pixels high
 inline constexpr int DEFAULT_PALETTE = 15;
-inline constexpr int SYSTEM_FIXED_FONT = 16;  // the system font, which is fixed-pitch
+inline constexpr int SYSTEM_FIXED_FONT = 16;  // 8 x 16 pixels a character
 // The built-in dialog font, for templates that name a font ("Helv").
 inline constexpr int SUNARO_DIALOG_FONT = 32;
 
@@ -104,6 +104,9 @@ struct LOGPALETTE {
     WORD palNumEntries;
     PALETTEENTRY palPalEntry[1];
 };
+
+// tmPitchAndFamily: the bit is set for a variable-pitch font (sic).
+inline constexpr BYTE TMPF_FIXED_PITCH = 0x01;
 
 struct TEXTMETRIC {
     int tmHeight;

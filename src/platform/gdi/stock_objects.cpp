@@ -65,7 +65,7 @@ StockSet& Stock() {
         s.handles[BLACK_PEN] = AddStock(s, Pen(PS_SOLID, RGB(0, 0, 0)));
         s.handles[NULL_PEN] = AddStock(s, Pen(PS_NULL, 0));
         s.handles[SYSTEM_FONT] = AddStock(s, Font(kSystemFontData));
-        s.handles[SYSTEM_FIXED_FONT] = s.handles[SYSTEM_FONT];
+        s.handles[SYSTEM_FIXED_FONT] = AddStock(s, Font(kFixedFontData));
         s.handles[SUNARO_DIALOG_FONT] = AddStock(s, Font(kDialogFontData));
         s.handles[ANSI_VAR_FONT] = s.handles[SUNARO_DIALOG_FONT];
         s.handles[DEFAULT_PALETTE] = AddStock(s, DefaultPalette());

@@ -1,5 +1,7 @@
 // TextOut, GetTextExtent and GetTextMetrics over the built-in bitmap fonts.
 // A font row is a 16-bit word with the leftmost pixel in the top bit.
+#include <bit>
+
 #include "platform/gdi/gdi_state.h"
 #include "platform/gdi/gdi_text.h"
 #include "platform/gdi/stock_objects.h"
@@ -30,6 +32,14 @@ void DrawCell(DeviceContext& d, const gdi::BitmapFont& font, unsigned char ch, i
             if ((rows[r] & (0x8000u >> col)) && sx >= c.left && sx < c.right) row[sx] = ink;
         }
     }
+}
+
+// The columns from the cell's left edge to its last inked one.
+int InkColumns(const gdi::BitmapFont& font, unsigned char ch) {
+    const std::uint16_t* rows = font.rows + static_cast<std::size_t>(ch) * font.height;
+    std::uint16_t ink = 0;
+    for (int r = 0; r < font.height; ++r) ink |= rows[r];
+    return ink ? 16 - std::countr_zero(ink) : 0;
 }
 
 }  // namespace
@@ -75,16 +85,35 @@ BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics) {
     tm.tmHeight = f.height;
     tm.tmAscent = f.ascent;
     tm.tmDescent = f.height - f.ascent;
+    tm.tmInternalLeading = f.internalLeading;
     tm.tmAveCharWidth = f.averageWidth;
     tm.tmMaxCharWidth = f.maxWidth;
-    tm.tmWeight = 400;
+    tm.tmWeight = f.weight;
     tm.tmFirstChar = f.firstChar;
     tm.tmLastChar = f.lastChar;
     tm.tmDefaultChar = f.defaultChar;
     tm.tmBreakChar = ' ';
+    tm.tmPitchAndFamily = f.fixedPitch ? 0 : TMPF_FIXED_PITCH;
     tm.tmCharSet = 0;  // ANSI
     tm.tmDigitizedAspectX = 96;
     tm.tmDigitizedAspectY = 96;
     *metrics = tm;
     return TRUE;
 }
+
+namespace gdi {
+
+int TextInkWidth(HDC dc, LPCSTR text, int count) {
+    const DeviceContext* d = DcOf(dc);
+    if (!d || !text) return 0;
+    const BitmapFont& font = FontOf(*d);
+    int x = 0, right = 0;
+    for (int i = 0; i < count; ++i) {
+        const unsigned char ch = static_cast<unsigned char>(text[i]);
+        if (const int ink = InkColumns(font, ch)) right = x + ink;
+        x += font.advance[ch];
+    }
+    return right;
+}
+
+}  // namespace gdi

@@ -1,19 +1,31 @@
-// Dialog units: template coordinates scaled by the dialog font. A
+// Dialog units: template coordinates scaled by the dialog's own font. A
 // horizontal unit is a quarter of the font's average character width, a
 // vertical unit an eighth of its height; fractions are cut off.
+//
+// For a proportional font the average is the one the dialog manager has
+// always taken: the width of the 52 letters A-Z and a-z, over 52, rounded.
+// A fixed-pitch font's is its character width.
 #include "platform/gdi/gdi.h"
 #include "platform/user/dialog_internal.h"
 
 namespace user::detail {
 
 void MeasureDialogFont(DialogState& state) {
-    HDC dc = GetDC(HWND{});
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    // Measuring needs a DC with the font and nothing to draw on.
+    HDC dc = CreateCompatibleDC(HDC{});
+    if (!dc) return;
     HFONT old = SelectObject(dc, state.font);
     TEXTMETRIC tm{};
     GetTextMetrics(dc, &tm);
+    int average = tm.tmAveCharWidth;
+    if (tm.tmPitchAndFamily & TMPF_FIXED_PITCH) {
+        const int letters = LOWORD(GetTextExtent(dc, kLetters, sizeof kLetters - 1));
+        average = (letters / 26 + 1) / 2;
+    }
     SelectObject(dc, old);
-    ReleaseDC(HWND{}, dc);
-    if (tm.tmAveCharWidth > 0) state.baseX = tm.tmAveCharWidth;
+    DeleteDC(dc);
+    if (average > 0) state.baseX = average;
     if (tm.tmHeight > 0) state.baseY = tm.tmHeight;
 }
 

@@ -23,6 +23,18 @@ struct Menu {
 };
 
 Menu* FindMenu(HMENU h);
+
+// The size of the window that shows the menu, frame included: wide enough
+// for every item's label and shortcut in the system font.
+SIZE MenuWindowSize(const Menu& m);
+// Where item `index` draws its label and its shortcut (empty when it has
+// none) in a menu window of that client width, in the font of `dc`; rows
+// from the item's top. A separator has neither.
+struct MenuItemText {
+    RECT label;
+    RECT shortcut;
+};
+MenuItemText MenuItemTextOf(HDC dc, const Menu& m, std::size_t index, int clientWidth);
 // Greys the system commands that do not apply to the window as it is now.
 void UpdateSystemMenuStates(HWND w, HMENU menu);
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/gdi/gdi.h"
 #include "platform/user/control_paint.h"
 #include "platform/user/menu_state.h"
 #include "platform/user/window_state.h"
@@ -86,10 +87,9 @@ LRESULT MenuProcedure(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
                 }
                 const int ty = y + (ih - paint::TextHeight(dc)) / 2;
                 if (it.flags & MF_CHECKED) paint::Text(dc, 4, ty, "\xD7", ink);
-                paint::TextWithMnemonic(dc, kMargin, ty, Label(it), ink);
-                const std::string_view sc = Shortcut(it);
-                if (!sc.empty())
-                    paint::Text(dc, client.right - kMargin / 2 - paint::TextWidth(dc, sc), ty, sc, ink);
+                const MenuItemText place = MenuItemTextOf(dc, *m, i, client.right);
+                paint::TextWithMnemonic(dc, place.label.left, ty, Label(it), ink);
+                if (!Shortcut(it).empty()) paint::Text(dc, place.shortcut.left, ty, Shortcut(it), ink);
             }
             y += ih;
         }
@@ -107,18 +107,34 @@ bool RegisterMenuClass() {
     return RegisterClass(&wc) != 0;
 }
 
-// The size of the menu's window, frame included.
-SIZE Measure(const Menu& m) {
+}  // namespace
+
+SIZE MenuWindowSize(const Menu& m) {
+    // The items are measured in the system font, which the menu draws in.
+    HDC dc = CreateCompatibleDC(HDC{});
     int width = 0, height = 0;
     for (const MenuItem& it : m.items) {
         height += HeightOf(it);
-        // The system font is 8 pixels a character.
-        const int label = static_cast<int>(std::strlen(paint::StripMnemonic(Label(it)).text)) * 8;
-        const int sc = static_cast<int>(Shortcut(it).size()) * 8;
+        const int label = paint::TextWidth(dc, paint::StripMnemonic(Label(it)).text);
+        const int sc = paint::TextWidth(dc, Shortcut(it));
         width = std::max(width, kMargin + label + (sc ? kMargin + sc : 0) + kMargin);
     }
+    DeleteDC(dc);
     return SIZE{width + 2, height + 2};
 }
+
+MenuItemText MenuItemTextOf(HDC dc, const Menu& m, std::size_t index, int clientWidth) {
+    MenuItemText t;
+    if (index >= m.items.size() || (m.items[index].flags & MF_SEPARATOR)) return t;
+    const MenuItem& it = m.items[index];
+    const int th = paint::TextHeight(dc);
+    t.label = RECT{kMargin, 0, kMargin + paint::TextWidth(dc, paint::StripMnemonic(Label(it)).text), th};
+    const int sc = paint::TextWidth(dc, Shortcut(it));
+    if (sc) t.shortcut = RECT{clientWidth - kMargin / 2 - sc, 0, clientWidth - kMargin / 2, th};
+    return t;
+}
+
+namespace {
 
 int ItemAt(HWND window, const Menu& m, POINT screen) {
     POINT p = screen;
@@ -183,7 +199,7 @@ UINT Run(HMENU menu, HWND owner, POINT at, bool above, bool byKeyboard) {
     if (!(m = FindMenu(menu))) return 0;
     SendMessage(owner, WM_INITMENUPOPUP, menu.value, MAKELPARAM(0, m->system ? 1 : 0));
     if (!(m = FindMenu(menu))) return 0;
-    const SIZE size = Measure(*m);
+    const SIZE size = MenuWindowSize(*m);
     const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
     int x = std::clamp(at.x, 0, std::max(0, sw - size.cx));
     int y = above ? at.y - size.cy : at.y;

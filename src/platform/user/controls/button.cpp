@@ -8,6 +8,7 @@
 
 #include "platform/gdi/gdi.h"
 #include "platform/user/control_paint.h"
+#include "platform/user/control_text.h"
 #include "platform/user/dialog_internal.h"
 #include "platform/user/lparam_pointer.h"
 
@@ -58,12 +59,9 @@ void PaintPush(HWND w, HDC dc, const ButtonState& s, bool isDefault) {
     paint::PushButtonFrame(dc, r, s.pressed, isDefault);
     char text[256];
     GetText(w, text, sizeof text);
-    const paint::MnemonicText m = paint::StripMnemonic(text);
-    const int tw = paint::TextWidth(dc, m.text), th = paint::TextHeight(dc);
-    const int shift = s.pressed ? 1 : 0;
-    const int x = (r.right - tw) / 2 + shift, y = (r.bottom - th) / 2 + shift;
-    paint::TextWithMnemonic(dc, x, y, text, IsWindowEnabled(w) ? paint::kText : paint::kGrayText);
-    if (s.focused) paint::FocusFrame(dc, RECT{x - 2, y, x + tw + 2, y + th});
+    const TextPlacement t = PushButtonText(dc, r, paint::StripMnemonic(text).text, s.pressed);
+    paint::TextWithMnemonic(dc, t.at.x, t.at.y, text, IsWindowEnabled(w) ? paint::kText : paint::kGrayText);
+    if (s.focused) paint::FocusFrame(dc, t.box);
 }
 
 void PaintRadio(HWND w, HDC dc, const ButtonState& s) {
@@ -74,10 +72,9 @@ void PaintRadio(HWND w, HDC dc, const ButtonState& s) {
     paint::RadioCircle(dc, 0, (r.bottom - 12) / 2, s.checked, !enabled);
     char text[256];
     GetText(w, text, sizeof text);
-    const int th = paint::TextHeight(dc);
-    const int x = 16, y = (r.bottom - th) / 2;
-    const int tw = paint::TextWithMnemonic(dc, x, y, text, enabled ? paint::kText : paint::kGrayText);
-    if (s.focused) paint::FocusFrame(dc, RECT{x - 1, y, x + tw + 1, y + th});
+    const TextPlacement t = RadioButtonText(dc, r, paint::StripMnemonic(text).text);
+    paint::TextWithMnemonic(dc, t.at.x, t.at.y, text, enabled ? paint::kText : paint::kGrayText);
+    if (s.focused) paint::FocusFrame(dc, t.box);
 }
 
 void PaintGroup(HWND w, HDC dc) {
@@ -88,10 +85,10 @@ void PaintGroup(HWND w, HDC dc) {
     const int th = paint::TextHeight(dc);
     paint::Frame(dc, RECT{r.left, r.top + th / 2, r.right, r.bottom}, paint::kFrame);
     if (text[0]) {
-        const paint::MnemonicText m = paint::StripMnemonic(text);
-        const int tw = paint::TextWidth(dc, m.text);
-        paint::Fill(dc, RECT{8, 0, 8 + tw + 4, th}, paint::kWindow);
-        paint::TextWithMnemonic(dc, 10, 0, text, IsWindowEnabled(w) ? paint::kText : paint::kGrayText);
+        const TextPlacement t = GroupBoxText(dc, r, paint::StripMnemonic(text).text);
+        paint::Fill(dc, t.box, paint::kWindow);
+        paint::TextWithMnemonic(dc, t.at.x, t.at.y, text,
+                                IsWindowEnabled(w) ? paint::kText : paint::kGrayText);
     }
 }
 

@@ -6,8 +6,8 @@
 
 #include "platform/gdi/gdi.h"
 #include "platform/user/control_paint.h"
+#include "platform/user/control_text.h"
 #include "platform/user/dialog_internal.h"
-#include "platform/user/text_wrap.h"
 
 namespace user::detail {
 namespace {
@@ -22,21 +22,14 @@ void PaintText(HWND w, HDC dc, DWORD style) {
     const bool prefix = !(style & SS_NOPREFIX);
     const COLORREF colour = IsWindowEnabled(w) ? paint::kText : paint::kGrayText;
     const int th = paint::TextHeight(dc);
-    const DWORD type = style & SS_TYPEMASK;
     // Wrap what is shown (without '&'), then draw each line with its markers.
     const paint::MnemonicText plain = paint::StripMnemonic(text);
     const std::string_view shown = prefix ? std::string_view(plain.text) : std::string_view(text);
-    std::vector<std::string_view> lines;
-    if (type == SS_LEFTNOWORDWRAP)
-        lines.push_back(shown);
-    else
-        lines = WrapText(shown, r.right, [dc](std::string_view s) { return paint::TextWidth(dc, s); });
+    const std::vector<std::string_view> lines = StaticTextLines(dc, r, shown, style);
     int y = 0;
     for (std::string_view line : lines) {
         if (y >= r.bottom) break;
-        const int lw = paint::TextWidth(dc, line);
-        const int x = type == SS_CENTER ? (r.right - lw) / 2 : type == SS_RIGHT ? r.right - lw : 0;
-        paint::Text(dc, x, y, line, colour);
+        paint::Text(dc, StaticLineLeft(dc, r, line, style), y, line, colour);
         y += th;
     }
     if (prefix && plain.underline >= 0) {
@@ -45,8 +38,7 @@ void PaintText(HWND w, HDC dc, DWORD style) {
         int ly = 0;
         for (std::string_view line : lines) {
             if (target >= line.data() && target < line.data() + line.size()) {
-                const int lw = paint::TextWidth(dc, line);
-                int x = type == SS_CENTER ? (r.right - lw) / 2 : type == SS_RIGHT ? r.right - lw : 0;
+                int x = StaticLineLeft(dc, r, line, style);
                 x += paint::TextWidth(dc, line.substr(0, static_cast<std::size_t>(target - line.data())));
                 paint::Fill(
                     dc, RECT{x, ly + th - 1, x + paint::TextWidth(dc, std::string_view(target, 1)), ly + th},
