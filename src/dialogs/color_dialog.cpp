@@ -40,16 +40,29 @@ void PaintSwatches(HWND dialog) {
     HDC dc = BeginPaint(dialog, &ps);
     RECT area;
     GetControlInnerRect(dialog, kSwatchArea, &area);
+    const SIZE size = SwatchCellSize(&area);
     for (int c = 0; c < kSwatchColumns; ++c) {
         for (int r = 0; r < kSwatchRows; ++r) {
-            RECT cell = {area.left + kSwatchWidth * c, area.top + kSwatchHeight * r,
-                         area.left + kSwatchWidth * c + kSwatchWidth,
-                         area.top + kSwatchHeight * r + kSwatchHeight};
+            RECT cell = {area.left + size.cx * c, area.top + size.cy * r, area.left + size.cx * (c + 1),
+                         area.top + size.cy * (r + 1)};
             FillWithColor(dc, &cell, PaletteColor(static_cast<unsigned>(c * kSwatchRows + r)));
         }
     }
     EndPaint(dialog, &ps);
 }
+
+}  // namespace
+
+SIZE SwatchCellSize(const RECT* area) {
+    SIZE size = {kSwatchWidth, kSwatchHeight};
+    const int width = (area->right - area->left) / kSwatchColumns;
+    const int height = (area->bottom - area->top) / kSwatchRows;
+    if (width < size.cx) size.cx = width > 0 ? width : 1;
+    if (height < size.cy) size.cy = height > 0 ? height : 1;
+    return size;
+}
+
+namespace {
 
 void PickSwatch(HWND dialog, LPARAM lParam) {
     if (currentColorButton == -1) return;
@@ -58,8 +71,9 @@ void PickSwatch(HWND dialog, LPARAM lParam) {
     RECT area;
     GetControlInnerRect(dialog, kSwatchArea, &area);
     if (x < area.left || x > area.right || y < area.top || y > area.bottom) return;
-    int column = (x - area.left) / kSwatchWidth;
-    int row = (y - area.top) / kSwatchHeight;
+    const SIZE size = SwatchCellSize(&area);
+    int column = (x - area.left) / size.cx;
+    int row = (y - area.top) / size.cy;
     if (column >= kSwatchColumns || row >= kSwatchRows) return;
     SetDraftColor(currentColorButton, column * kSwatchRows + row);
     InvalidateRect(GetDlgItem(dialog, currentColorButton), nullptr, TRUE);

@@ -4,7 +4,9 @@
 //
 // Swatch grid: 8 columns x 2 rows of 30 x 20 pixels from the top-left of the
 // inside of frame kSwatchArea; the cell of column c and row r shows palette index
-// c x 2 + r.
+// c x 2 + r. Where the inside is too small for that grid (the 8-point dialog
+// font at 96 DPI makes it 206 x 39 pixels), the cells shrink to fit it, so
+// every colour stays in sight and can be picked.
 #pragma once
 
 #include <cstdint>
@@ -29,5 +31,7 @@ int GetDraftColor(int buttonId);
 // 2 pixels on every side; 0 (and an empty rectangle) when there is no such
 // control.
 int GetControlInnerRect(HWND dialog, int controlId, RECT* rect);
+// The size of one swatch cell in the swatch area `area` (from GetControlInnerRect).
+SIZE SwatchCellSize(const RECT* area);
 
 BOOL COLORPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

@@ -27,8 +27,8 @@ protected:
     }
     void ClickSwatch(int column, int row) {
         RECT a = Area();
-        ClickAt(Front(), a.left + column * kSwatchWidth + kSwatchWidth / 2,
-                a.top + row * kSwatchHeight + kSwatchHeight / 2);
+        const SIZE cell = SwatchCellSize(&a);
+        ClickAt(Front(), a.left + column * cell.cx + cell.cx / 2, a.top + row * cell.cy + cell.cy / 2);
     }
     // The colour shown inside the button, between its frame and the centre.
     gdi::Pixel ButtonColour(int id) {
@@ -80,8 +80,12 @@ TEST_F(ColorDialogTest, ClicksBesideTheGridChangeNothing) {
     currentColorButton = kGlossColorButton;
     Then([&] {
         RECT a = Area();
-        const int gridRight = a.left + kSwatchColumns * kSwatchWidth;
-        const int gridBottom = a.top + kSwatchRows * kSwatchHeight;
+        const SIZE cell = SwatchCellSize(&a);
+        const int gridRight = a.left + kSwatchColumns * cell.cx;
+        const int gridBottom = a.top + kSwatchRows * cell.cy;
+        // The grid lies inside the frame, with room beside it and below it.
+        EXPECT_LT(gridRight, a.right);
+        EXPECT_LT(gridBottom, a.bottom);
         // Inside the frame but past the grid, on the frame's edge, and outside.
         struct Spot {
             int x, y;
@@ -95,7 +99,8 @@ TEST_F(ColorDialogTest, ClicksBesideTheGridChangeNothing) {
         EXPECT_EQ(SettingsDraft.DictTran, 8);
         // The bottom-right pixel of the grid is still the last cell.
         RECT a = Area();
-        ClickAt(Front(), a.left + kSwatchColumns * kSwatchWidth - 1, a.top + kSwatchRows * kSwatchHeight - 1);
+        const SIZE cell = SwatchCellSize(&a);
+        ClickAt(Front(), a.left + kSwatchColumns * cell.cx - 1, a.top + kSwatchRows * cell.cy - 1);
     });
     Then([&] {
         EXPECT_EQ(SettingsDraft.DictTran, 15);

@@ -46,7 +46,8 @@ TEST_F(ConfigDialogTest, SubDialogOkMakesTheDraftLiveAndOnlyConfigOkSaves) {
         ClickControl(kEntryColorButton);
         RECT area;
         GetControlInnerRect(Front(), kSwatchArea, &area);
-        ClickAt(Front(), area.left + 3 * kSwatchWidth + 5, area.top + kSwatchHeight + 5);
+        const SIZE cell = SwatchCellSize(&area);
+        ClickAt(Front(), area.left + 3 * cell.cx + 5, area.top + cell.cy + 5);
     });
     Then([&] {
         EXPECT_EQ(SettingsDraft.DictEntry, 7);
