@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 #include "app/program_run.h"
@@ -54,6 +56,18 @@ Look PressAndLook(ProgramRun& run) {
     return look;
 }
 
+// The popup's width for an entry whose glosses are wider than its headword
+// and reading: 48 + the widest gloss in the system font + 20.
+int WidthForGlosses(std::initializer_list<const char*> glosses) {
+    HDC dc = CreateCompatibleDC(HDC{});
+    int widest = 0;
+    for (const char* g : glosses)
+        widest = std::max(widest,
+                          static_cast<int>(LOWORD(GetTextExtent(dc, g, static_cast<int>(std::strlen(g))))));
+    DeleteDC(dc);
+    return 48 + widest + 20;
+}
+
 // A band of the client area: rows top to bottom, from x = 16 to the inner
 // area's right edge.
 RECT Band(const Look& look, int top, int bottom) {
@@ -89,9 +103,9 @@ TEST(PopupPress, ShowsTheEntryWhileTheButtonIsHeldAndLeavesNothingBehind) {
     ASSERT_TRUE(popup);
 
     EXPECT_GOLDEN(screen, "app_popup_held");
-    // The default area, 0, is the top right corner; 48 + "(n) teacher" (11
-    // columns and 20) wide, 112 + 3 glosses of 20 high.
-    EXPECT_EQ(rect.left, 640 - 156);
+    // The default area, 0, is the top right corner; 48 + "(n) teacher" and 20
+    // wide, 112 + 3 glosses of 20 high.
+    EXPECT_EQ(rect.left, 640 - WidthForGlosses({"(n) teacher", "master", "doctor"}));
     EXPECT_EQ(rect.top, 0);
     EXPECT_EQ(rect.right, 640);
     EXPECT_EQ(rect.bottom, 172);
@@ -141,33 +155,41 @@ struct PlacementCase {
 };
 
 TEST(PopupPress, SizeAndPlace) {
-    const std::string teacher = "先生 [せんせい] /(n) teacher/master/doctor/\n";                 // 156 x 172
+    const std::string teacher = "先生 [せんせい] /(n) teacher/master/doctor/\n";                 // w x 172
     const std::string wide = std::string(Repeat("日", 59)) + " [にち] /(n) a long headword/\n";  // 992 x 132
+    const int w = WidthForGlosses({"(n) teacher", "master", "doctor"});
+    const int ten = WidthForGlosses({"(v5r) to take", "to pick up", "to get", "to hold", "to steal",
+                                     "to remove", "to have (a meal)", "to record", "to catch", "to occupy"});
+    const int centred = (640 - w) / 2;
     const PlacementCase cases[] = {
         {"4 kanji, 6 kana, no glosses",
          "日本語学 [にほんごがく]\n",
          5,
          {640, 480},
          {248, 184, 248 + 144, 184 + 112}},
-        {"three glosses, area 1", teacher, 1, {640, 480}, {0, 0, 156, 172}},
-        {"area 2", teacher, 2, {640, 480}, {242, 0, 242 + 156, 172}},
-        {"area 3", teacher, 3, {640, 480}, {484, 0, 640, 172}},
-        {"area 4", teacher, 4, {640, 480}, {0, 154, 156, 154 + 172}},
-        {"area 5, centred", teacher, 5, {640, 480}, {242, 154, 242 + 156, 154 + 172}},
-        {"area 6", teacher, 6, {640, 480}, {484, 154, 640, 154 + 172}},
-        {"area 7", teacher, 7, {640, 480}, {0, 308, 156, 480}},
-        {"area 8", teacher, 8, {640, 480}, {242, 308, 242 + 156, 480}},
-        {"area 9", teacher, 9, {640, 480}, {484, 308, 640, 480}},
-        {"area 0: top right", teacher, 0, {640, 480}, {484, 0, 640, 172}},
-        {"area 10: left, centred", teacher, 10, {640, 480}, {0, 154, 156, 154 + 172}},
-        {"area -1: centred, top", teacher, -1, {640, 480}, {242, 0, 242 + 156, 172}},
-        {"centred on an odd screen", teacher, 5, {641, 481}, {242, 154, 242 + 156, 154 + 172}},
+        {"three glosses, area 1", teacher, 1, {640, 480}, {0, 0, w, 172}},
+        {"area 2", teacher, 2, {640, 480}, {centred, 0, centred + w, 172}},
+        {"area 3", teacher, 3, {640, 480}, {640 - w, 0, 640, 172}},
+        {"area 4", teacher, 4, {640, 480}, {0, 154, w, 154 + 172}},
+        {"area 5, centred", teacher, 5, {640, 480}, {centred, 154, centred + w, 154 + 172}},
+        {"area 6", teacher, 6, {640, 480}, {640 - w, 154, 640, 154 + 172}},
+        {"area 7", teacher, 7, {640, 480}, {0, 308, w, 480}},
+        {"area 8", teacher, 8, {640, 480}, {centred, 308, centred + w, 480}},
+        {"area 9", teacher, 9, {640, 480}, {640 - w, 308, 640, 480}},
+        {"area 0: top right", teacher, 0, {640, 480}, {640 - w, 0, 640, 172}},
+        {"area 10: left, centred", teacher, 10, {640, 480}, {0, 154, w, 154 + 172}},
+        {"area -1: centred, top", teacher, -1, {640, 480}, {centred, 0, centred + w, 172}},
+        {"centred on an odd screen",
+         teacher,
+         5,
+         {641, 481},
+         {(641 - w) / 2, 154, (641 - w) / 2 + w, 154 + 172}},
         {"ten glosses, area 9",
          "取る [とる] /(v5r) to take/to pick up/to get/to hold/to steal/to remove/to have (a meal)/to "
          "record/to catch/to occupy/\n",
          9,
          {640, 480},
-         {640 - 196, 480 - 312, 640, 480}},
+         {640 - ten, 480 - 312, 640, 480}},
         {"wider than the screen, area 3", wide, 3, {640, 480}, {640 - 992, 0, 640, 132}},
         // Signed division cuts toward zero: (641 - 992) / 2 is -175.
         {"wider than the screen, centred", wide, 2, {641, 480}, {-175, 0, -175 + 992, 132}},

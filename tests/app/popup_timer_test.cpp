@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/program_run.h"
+#include "app/screen_ink.h"
 #include "platform/user/dialog.h"
 #include "platform/user/user.h"
 #include "popup/popup.h"
@@ -15,6 +16,7 @@
 #include "program_globals/program_globals.h"
 #include "resources/resource_ids.h"
 #include "settings/settings.h"
+#include "support/golden.h"
 
 namespace {
 
@@ -300,6 +302,29 @@ TEST(PopupTimerDialog, ShowsTheTimeToThePopupAndStoresTheChoice) {
         EXPECT_EQ(run.IniValue("PopupSetup", "Time"), c.stored);
         EXPECT_EQ(std::to_string(Settings.Time), c.stored);
     }
+}
+
+// The dialog as it first shows with the four-hour interval, before the first
+// tick: its widest time to the next popup, "240.59", in full.
+TEST(PopupTimerDialog, LooksLikeItsTemplate) {
+    ProgramRun run;
+    run.SetIni("PopupSetup", "Time", "240");
+    gdi::Surface shot;
+    std::string shown;
+    run.At(300, [] { PostMessage(mainWindow, WM_SYSCOMMAND, 501, 0); });
+    run.At(400, [&] { run.Screen().key('P', 'p', display::kAlt); });  // "&Popup Timer..."
+    run.At(500, [&] {
+        HWND dialog = GetActiveWindow();
+        char text[32] = "";
+        GetDlgItemText(dialog, 300, text, sizeof text);
+        shown = text;
+        shot = app_test::WindowPixels(run.Shot(), dialog);
+        ClickControl(run, dialog, 201);
+    });
+    run.At(600, [&] { ClickControl(run, GetActiveWindow(), 201); });
+    EXPECT_EQ(run.Run(900), 0);
+    EXPECT_EQ(shown, "240.59");
+    EXPECT_GOLDEN(shot, "app_popup_timer_dialog");
 }
 
 }  // namespace

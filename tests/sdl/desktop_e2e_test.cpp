@@ -18,6 +18,7 @@
 #include <functional>
 #include <thread>
 
+#include "platform/gdi/gdi.h"
 #include "platform/gdi/png_file.h"
 #include "sdl/program_process.h"
 #include "sdl/x_session.h"
@@ -29,9 +30,15 @@ namespace fs = std::filesystem;
 
 // 日本 [にほん] /(n) Japan/the land of the rising sun/ in EUC-JP.
 const char kEntry[] = "\xC6\xFC\xCB\xDC [\xA4\xCB\xA4\xDB\xA4\xF3] /(n) Japan/the land of the rising sun/\n";
-// The popup's outer size for it: 48 + the longest gloss (26 characters of
-// 8 pixels) + 20 wide; 112 + 20 per gloss high.
-constexpr int kPopupWidth = 48 + 26 * 8 + 20;
+// The popup's outer size for it: 48 + the longest gloss in the system font
+// + 20 wide; 112 + 20 per gloss high.
+int PopupWidth() {
+    HDC dc = CreateCompatibleDC(HDC{});
+    const char gloss[] = "the land of the rising sun";
+    const int width = LOWORD(GetTextExtent(dc, gloss, sizeof gloss - 1));
+    DeleteDC(dc);
+    return 48 + width + 20;
+}
 constexpr int kPopupHeight = 112 + 2 * 20;
 constexpr int kScreenWidth = 1024;  // the size XSession gives Xvfb
 constexpr int kScreenHeight = 768;
@@ -145,7 +152,7 @@ protected:
 struct Placement {
     bool windowManager;
     const char* area;  // the PopupSetup/Area written before start, or none
-    int expectedX, expectedY;
+    bool topRight;     // where it stands: the top right corner, else the bottom left
 };
 
 void PrintTo(const Placement& p, std::ostream* out) {
@@ -174,9 +181,9 @@ TEST_P(DesktopPopupTest, HeldRightButtonShowsTheEntryAtItsAreaAsTheSnapshotDraws
     ASSERT_TRUE(Eventually([] { return sdltest::WindowNamed("Sunaro = Mivel") != 0; })) << log();
     auto popup = sdltest::GeometryOf(sdltest::WindowNamed("Sunaro = Mivel"));
     ASSERT_TRUE(popup);
-    EXPECT_EQ(popup->x, GetParam().expectedX);
-    EXPECT_EQ(popup->y, GetParam().expectedY);
-    EXPECT_EQ(popup->width, kPopupWidth);
+    EXPECT_EQ(popup->x, GetParam().topRight ? kScreenWidth - PopupWidth() : 0);
+    EXPECT_EQ(popup->y, GetParam().topRight ? 0 : kScreenHeight - kPopupHeight);
+    EXPECT_EQ(popup->width, PopupWidth());
     EXPECT_EQ(popup->height, kPopupHeight);
 
     // Mapped comes a moment before painted: look until the pixels agree.
@@ -208,10 +215,8 @@ TEST_P(DesktopPopupTest, HeldRightButtonShowsTheEntryAtItsAreaAsTheSnapshotDraws
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktop, DesktopPopupTest,
-                         ::testing::Values(Placement{false, nullptr, kScreenWidth - kPopupWidth, 0},
-                                           Placement{true, nullptr, kScreenWidth - kPopupWidth, 0},
-                                           Placement{false, "7", 0, kScreenHeight - kPopupHeight},
-                                           Placement{true, "7", 0, kScreenHeight - kPopupHeight}),
+                         ::testing::Values(Placement{false, nullptr, true}, Placement{true, nullptr, true},
+                                           Placement{false, "7", false}, Placement{true, "7", false}),
                          [](const auto& info) {
                              return std::string(info.param.windowManager ? "Openbox" : "NoWindowManager") +
                                     "_Area" + (info.param.area ? info.param.area : "Unset");

@@ -43,8 +43,19 @@ const user::DialogItemTemplate kItems[] = {
 };
 const user::DialogTemplate kTemplate = {
     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 20, 20, 146, 110, "Every Control", "Helv", 8, kItems};
+// The same controls in the system font.
+const user::DialogTemplate kSystemFontTemplate = {WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                                                  20,
+                                                  20,
+                                                  146,
+                                                  110,
+                                                  "Every Control",
+                                                  nullptr,
+                                                  0,
+                                                  kItems};
 const kernel::Resource kResources[] = {
-    {kernel::ResourceType::Dialog, "TestDlg", &kTemplate, sizeof kTemplate}};
+    {kernel::ResourceType::Dialog, "TestDlg", &kTemplate, sizeof kTemplate},
+    {kernel::ResourceType::Dialog, "SystemFontDlg", &kSystemFontTemplate, sizeof kSystemFontTemplate}};
 
 struct Event {
     UINT message;
@@ -218,6 +229,34 @@ TEST_F(DialogTest, EndedDialogGivesTheActivationBackToItsOwner) {
 TEST_F(DialogTest, UnknownTemplateFails) {
     EXPECT_EQ(DialogBox(HINSTANCE{}, "NoSuchDlg", owner, TestProc), -1);
     EXPECT_TRUE(IsWindowEnabled(owner));
+}
+
+// A horizontal dialog unit is a quarter of the dialog font's average width
+// (over the 52 letters), a vertical one an eighth of its height: 6 x 13 for
+// the 8-point "Helv", 8 x 16 for the system font.
+TEST_F(DialogTest, DialogUnitsComeFromTheDialogsOwnFont) {
+    const struct {
+        const char* name;
+        int baseX, baseY;
+    } cases[] = {{"TestDlg", 6, 13}, {"SystemFontDlg", 8, 16}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        RECT units{};
+        RECT client{};
+        steps.assign({[&](HWND d) {
+                          units = RECT{0, 0, 4, 8};
+                          MapDialogRect(d, &units);
+                          GetClientRect(d, &client);
+                          EndDialog(d, 0);
+                      },
+                      [](HWND d) { EndDialog(d, 99); }});
+        nextStep = 0;
+        EXPECT_EQ(DialogBox(HINSTANCE{}, k.name, owner, TestProc), 0);
+        EXPECT_EQ(units.right, k.baseX);
+        EXPECT_EQ(units.bottom, k.baseY);
+        EXPECT_EQ(client.right, 146 * k.baseX / 4);
+        EXPECT_EQ(client.bottom, 110 * k.baseY / 8);
+    }
 }
 
 TEST_F(DialogTest, KeyboardTabsGroupsEnterEscapeAndMnemonics) {
