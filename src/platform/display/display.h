@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "platform/gdi/surface.h"
+#include "platform/kernel/rect.h"
 
 namespace display {
 
@@ -28,15 +29,12 @@ struct Size {
     int height = 0;
 };
 
-// Left, top and an exclusive right and bottom, as the platform's RECT.
-struct Rect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    int width() const { return right - left; }
-    int height() const { return bottom - top; }
-    bool empty() const { return right <= left || bottom <= top; }
+// The platform's RECT (exclusive right and bottom) with its sizes at hand;
+// `Rect{r}` makes one from a RECT, and it passes as a RECT as it is.
+struct Rect : RECT {
+    constexpr int width() const { return kernel::Width(*this); }
+    constexpr int height() const { return kernel::Height(*this); }
+    constexpr bool empty() const { return kernel::IsEmpty(*this); }
 };
 
 enum class Role { Normal, Dialog, Popup, Icon };

@@ -155,15 +155,12 @@ int IntersectClipRect(HDC dc, int left, int top, int right, int bottom) {
     DeviceContext* d = DcOf(dc);
     if (!d) return 0;
     d->state.clip = ToSurface(*d, RECT{left, top, right, bottom});
-    if (IsEmpty(d->state.clip)) d->state.clip = RECT{};
     return IsEmpty(d->state.clip) ? 0 : 1;
 }
 
 int GetClipBox(HDC dc, RECT* rect) {
     const DeviceContext* d = DcOf(dc);
     if (!d || !rect) return 0;
-    const RECT c = d->state.clip;
-    const POINT o = d->state.origin;
-    *rect = RECT{c.left - o.x, c.top - o.y, c.right - o.x, c.bottom - o.y};
-    return IsEmpty(c) ? 0 : 1;
+    *rect = kernel::Offset(d->state.clip, -d->state.origin.x, -d->state.origin.y);
+    return IsEmpty(d->state.clip) ? 0 : 1;
 }

@@ -15,6 +15,7 @@
 #include "platform/gdi/gdi_types.h"
 #include "platform/gdi/surface.h"
 #include "platform/kernel/handle_table.h"
+#include "platform/kernel/rect.h"
 
 // A programmer's error: reported with file and line, fatal in debug builds.
 #define GDI_ASSERT(cond, what) ((cond) ? void(0) : ::gdi::detail::ProgrammerError(__FILE__, __LINE__, what))
@@ -149,18 +150,12 @@ inline Pixel ToDevice(COLORREF c) {
     return ToPixel(c & 0x00FFFFFF);
 }
 
-// The intersection of two rectangles; empty when right <= left or bottom <= top.
-inline RECT Intersect(RECT a, RECT b) {
-    return RECT{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
-                a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
-}
-inline bool IsEmpty(RECT r) {
-    return r.right <= r.left || r.bottom <= r.top;
-}
+using kernel::Intersect;
+using kernel::IsEmpty;
+
 // A logical rectangle in surface coordinates, clipped.
 inline RECT ToSurface(const DeviceContext& dc, RECT r) {
-    const POINT o = dc.state.origin;
-    return Intersect(RECT{r.left + o.x, r.top + o.y, r.right + o.x, r.bottom + o.y}, dc.state.clip);
+    return Intersect(kernel::Offset(r, dc.state.origin.x, dc.state.origin.y), dc.state.clip);
 }
 
 }  // namespace gdi::detail

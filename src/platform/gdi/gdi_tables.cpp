@@ -40,8 +40,7 @@ DeviceContext* DcOf(HDC dc) {
 
 RECT ClipToSurface(const Surface* s, RECT clip) {
     if (!s) return RECT{};
-    RECT r = Intersect(clip, RECT{0, 0, s->width(), s->height()});
-    return IsEmpty(r) ? RECT{} : r;
+    return Intersect(clip, RECT{0, 0, s->width(), s->height()});
 }
 
 bool IsSelected(HGDIOBJ h) {

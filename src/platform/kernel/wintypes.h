@@ -91,12 +91,14 @@ struct SIZE {
     int cy = 0;
 };
 
-// Right and bottom are exclusive, as on the platform.
+// Right and bottom are exclusive, as on the platform; the arithmetic on
+// rectangles is in rect.h.
 struct RECT {
     int left = 0;
     int top = 0;
     int right = 0;
     int bottom = 0;
+    friend constexpr bool operator==(const RECT&, const RECT&) = default;
 };
 
 constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) {

@@ -5,18 +5,19 @@
 #include <cctype>
 
 #include "platform/gdi/gdi.h"
+#include "platform/kernel/rect.h"
 
 namespace user::paint {
 
 void Fill(HDC dc, RECT r, COLORREF colour) {
-    if (r.right <= r.left || r.bottom <= r.top) return;
+    if (kernel::IsEmpty(r)) return;
     HBRUSH brush = CreateSolidBrush(colour);
     FillRect(dc, &r, brush);
     DeleteObject(brush);
 }
 
 void Frame(HDC dc, RECT r, COLORREF colour) {
-    if (r.right <= r.left || r.bottom <= r.top) return;
+    if (kernel::IsEmpty(r)) return;
     HBRUSH brush = CreateSolidBrush(colour);
     FrameRect(dc, &r, brush);
     DeleteObject(brush);

@@ -188,7 +188,7 @@ void Step(Tracking& t, const Menu& m, int direction) {
 bool InsideMenu(const Tracking& t, POINT screen) {
     RECT r;
     GetWindowRect(t.window, &r);
-    return screen.x >= r.left && screen.x < r.right && screen.y >= r.top && screen.y < r.bottom;
+    return Contains(r, screen);
 }
 
 // Runs the menu; the chosen command, or 0.

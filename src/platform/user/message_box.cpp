@@ -92,8 +92,7 @@ void Finish(Box& b, int id) {
 
 int ButtonAt(const Box& b, POINT p) {
     for (std::size_t i = 0; i < b.buttons.size(); ++i) {
-        const RECT& r = b.buttons[i].rect;
-        if (p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom) return static_cast<int>(i);
+        if (Contains(b.buttons[i].rect, p)) return static_cast<int>(i);
     }
     return -1;
 }

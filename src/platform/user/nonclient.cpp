@@ -27,14 +27,6 @@ struct CaptionParts {
     RECT text{};
 };
 
-bool Has(RECT r) {
-    return r.right > r.left && r.bottom > r.top;
-}
-
-bool Inside(RECT r, POINT p) {
-    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
-}
-
 // In the window's outer coordinates.
 CaptionParts CaptionOf(const Window& w) {
     CaptionParts c;
@@ -94,10 +86,10 @@ void PaintSystemBox(HDC dc, RECT r) {
 
 void PaintCaption(HDC dc, const Window& w, bool active) {
     const CaptionParts c = CaptionOf(w);
-    if (!Has(c.bar)) return;
+    if (IsEmpty(c.bar)) return;
     paint::Fill(dc, c.bar, active ? GetSysColor(COLOR_ACTIVECAPTION) : GetSysColor(COLOR_INACTIVECAPTION));
     paint::Fill(dc, RECT{c.bar.left, c.bar.bottom, c.bar.right, c.bar.bottom + 1}, paint::kFrame);
-    if (Has(c.systemBox)) PaintSystemBox(dc, c.systemBox);
+    if (!IsEmpty(c.systemBox)) PaintSystemBox(dc, c.systemBox);
     const std::string_view title(w.text);
     const int tw = paint::TextWidth(dc, title);
     const int th = paint::TextHeight(dc);
@@ -107,11 +99,11 @@ void PaintCaption(HDC dc, const Window& w, bool active) {
     if (tw > 0) paint::Text(dc, x, y, title, ink);
     // The buttons come last, so a long title does not run over them.
     for (RECT b : {c.minimize, c.maximize}) {
-        if (!Has(b)) continue;
+        if (IsEmpty(b)) continue;
         paint::Fill(dc, RECT{b.left, b.top, b.left + 1, b.bottom}, paint::kFrame);
         const RECT face{b.left + 1, b.top, b.right, b.bottom};
         paint::Bevel(dc, face, false);
-        paint::Arrow(dc, face, b.left == c.maximize.left && Has(c.maximize), paint::kFrame);
+        paint::Arrow(dc, face, b.left == c.maximize.left && !IsEmpty(c.maximize), paint::kFrame);
     }
 }
 
@@ -158,13 +150,13 @@ int HitTest(HWND h, POINT screen) {
     RECT outer;
     GetWindowRect(h, &outer);
     const POINT p{screen.x - outer.left, screen.y - outer.top};
-    if (!Inside(RECT{0, 0, outer.right - outer.left, outer.bottom - outer.top}, p)) return HTNOWHERE;
-    if (Inside(ClientInOuter(*w), p)) return HTCLIENT;
+    if (!Contains(RECT{0, 0, outer.right - outer.left, outer.bottom - outer.top}, p)) return HTNOWHERE;
+    if (Contains(ClientInOuter(*w), p)) return HTCLIENT;
     const CaptionParts c = CaptionOf(*w);
-    if (Inside(c.systemBox, p)) return HTSYSMENU;
-    if (Inside(c.minimize, p)) return HTMINBUTTON;
-    if (Inside(c.maximize, p)) return HTMAXBUTTON;
-    if (Inside(c.bar, p)) return HTCAPTION;
+    if (Contains(c.systemBox, p)) return HTSYSMENU;
+    if (Contains(c.minimize, p)) return HTMINBUTTON;
+    if (Contains(c.maximize, p)) return HTMAXBUTTON;
+    if (Contains(c.bar, p)) return HTCAPTION;
     return HTBORDER;
 }
 

@@ -26,28 +26,6 @@ std::unordered_map<WORD, OutDC>& OutDCs() {
     return dcs;
 }
 
-bool Empty(RECT r) {
-    return r.right <= r.left || r.bottom <= r.top;
-}
-
-RECT Intersect(RECT a, RECT b) {
-    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-           std::min(a.bottom, b.bottom)};
-    if (Empty(r)) return RECT{};
-    return r;
-}
-
-RECT Union(RECT a, RECT b) {
-    if (Empty(a)) return b;
-    if (Empty(b)) return a;
-    return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-                std::max(a.bottom, b.bottom)};
-}
-
-RECT Offset(RECT r, int dx, int dy) {
-    return RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
-}
-
 HDC MakeDC(HWND w, POINT origin, RECT clip) {
     Window* top = Find(TopLevelOf(w));
     if (!top || !top->surface) return HDC{};
@@ -62,7 +40,7 @@ void Invalidate(HWND w, RECT r, bool erase) {
     RECT client;
     GetClientRect(w, &client);
     r = Intersect(r, client);
-    if (Empty(r)) return;
+    if (IsEmpty(r)) return;
     win->update = Union(win->update, r);
     win->updateErase = win->updateErase || erase;
     // The parent paints over its children: they must paint again too.
@@ -70,7 +48,7 @@ void Invalidate(HWND w, RECT r, bool erase) {
         const Window* cw = Find(c);
         if (!cw) continue;
         const RECT part = Intersect(r, cw->rect);
-        if (Empty(part)) continue;
+        if (IsEmpty(part)) continue;
         Find(c)->frameDirty = true;
         const RECT inner = ClientInOuter(*cw);
         Invalidate(c, Offset(part, -cw->rect.left - inner.left, -cw->rect.top - inner.top), erase);
@@ -82,13 +60,13 @@ HWND FirstToPaint(HWND w) {
     if (!win || !(win->style & WS_VISIBLE)) return HWND{};
     if (win->iconic) {
         // An icon is drawn by its frame painting, not by the program.
-        if (!Empty(win->update)) {
+        if (!IsEmpty(win->update)) {
             win->update = RECT{};
             win->frameDirty = true;
         }
         return HWND{};
     }
-    if (!Empty(win->update)) return w;
+    if (!IsEmpty(win->update)) return w;
     for (auto it = win->children.rbegin(); it != win->children.rend(); ++it)
         if (HWND c = FirstToPaint(*it)) return c;
     return HWND{};
@@ -124,7 +102,7 @@ void ExposeBelow(HWND leaving, RECT screen) {
     for (++it; it != order.end(); ++it) {
         Window* below = Find(*it);
         if (!below || !(below->style & WS_VISIBLE)) continue;
-        if (Empty(Intersect(screen, below->nativeRect))) continue;
+        if (IsEmpty(Intersect(screen, below->nativeRect))) continue;
         below->frameDirty = true;
         const POINT client = ClientOnScreen(*it);
         Invalidate(*it, Offset(screen, -client.x, -client.y), true);
@@ -195,7 +173,7 @@ void ValidateRect(HWND w, const RECT* rect) {
         if (v.left <= u.left && v.right > u.left) u.left = std::min(v.right, u.right);
         if (v.right >= u.right && v.left < u.right) u.right = std::max(v.left, u.left);
     }
-    if (u.right <= u.left || u.bottom <= u.top) {
+    if (IsEmpty(u)) {
         u = RECT{};
         win->updateErase = false;
     }
@@ -205,7 +183,7 @@ BOOL GetUpdateRect(HWND w, RECT* rect, BOOL) {
     const Window* win = Find(w);
     if (!win) return FALSE;
     if (rect) *rect = win->update;
-    return win->update.right > win->update.left && win->update.bottom > win->update.top;
+    return !IsEmpty(win->update);
 }
 
 HDC BeginPaint(HWND w, PAINTSTRUCT* ps) {
@@ -219,7 +197,7 @@ HDC BeginPaint(HWND w, PAINTSTRUCT* ps) {
     // The parent paints over its children's frames too (they were drawn
     // before it): they are drawn again before the children paint.
     for (HWND c : win->children)
-        if (Window* cw = Find(c); cw && !Empty(Intersect(update, cw->rect))) cw->frameDirty = true;
+        if (Window* cw = Find(c); cw && !IsEmpty(Intersect(update, cw->rect))) cw->frameDirty = true;
     Window* top = Find(TopLevelOf(w));
     const POINT origin = ScreenToSurface(*top, ClientOnScreen(w));
     const RECT clip = Intersect(VisibleClientOnSurface(w), Offset(update, origin.x, origin.y));

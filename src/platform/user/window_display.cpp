@@ -1,7 +1,6 @@
 // Keeping the display in step with the top-level windows: one native window
 // each, its bounds, visibility, title and stacking, and the presenting of the
 // parts of each surface that painting changed.
-#include <algorithm>
 #include <memory>
 
 #include "platform/display/headless/headless_display.h"
@@ -13,10 +12,6 @@ namespace user::detail {
 namespace {
 
 display::Display* current = nullptr;
-
-display::Rect ToDisplay(RECT r) {
-    return display::Rect{r.left, r.top, r.right, r.bottom};
-}
 
 }  // namespace
 
@@ -41,7 +36,7 @@ display::Role RoleOf(const Window& w) {
 void SyncNative(Window& w) {
     if (!w.native) return;
     display::Display& d = Screen();
-    d.setBounds(w.native, ToDisplay(w.nativeRect));
+    d.setBounds(w.native, display::Rect{w.nativeRect});
     d.setTitle(w.native, w.text);
     d.setRole(w.native, RoleOf(w));
     d.setVisible(w.native, (w.style & WS_VISIBLE) != 0);
@@ -51,27 +46,16 @@ void SyncNative(Window& w) {
 
 void MarkDirty(Window& top, RECT r) {
     if (!top.surface) return;
-    r.left = std::max(r.left, 0);
-    r.top = std::max(r.top, 0);
-    r.right = std::min(r.right, top.surface->width());
-    r.bottom = std::min(r.bottom, top.surface->height());
-    if (r.right <= r.left || r.bottom <= r.top) return;
-    RECT& d = top.dirty;
-    if (d.right <= d.left || d.bottom <= d.top) {
-        d = r;
-    } else {
-        d = RECT{std::min(d.left, r.left), std::min(d.top, r.top), std::max(d.right, r.right),
-                 std::max(d.bottom, r.bottom)};
-    }
+    top.dirty = Union(top.dirty, Intersect(r, RECT{0, 0, top.surface->width(), top.surface->height()}));
 }
 
 void PresentDirty() {
     Windows().forEach([](HWND, Window& w) {
         if (!w.native || !w.surface) return;
-        const RECT d = w.dirty;
-        if (d.right <= d.left || d.bottom <= d.top) return;
+        if (IsEmpty(w.dirty)) return;
+        const display::Rect d{w.dirty};
         w.dirty = RECT{};
-        Screen().present(w.native, *w.surface, ToDisplay(d));
+        Screen().present(w.native, *w.surface, d);
     });
 }
 

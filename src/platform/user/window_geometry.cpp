@@ -1,7 +1,6 @@
 // Where windows are: frame thickness and caption height by style, client
 // areas, conversions between client, outer, surface and screen coordinates,
 // and which window lies under a screen point.
-#include <algorithm>
 #include <cstdint>
 
 #include "platform/user/window_state.h"
@@ -13,18 +12,6 @@ namespace {
 // The modal frame bit of dialog styles; on child windows the same bit is a
 // control style, so it counts only for top-level windows.
 constexpr DWORD kModalFrame = DS_MODALFRAME;
-
-RECT Intersect(RECT a, RECT b) {
-    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-           std::min(a.bottom, b.bottom)};
-    if (r.right < r.left) r.right = r.left;
-    if (r.bottom < r.top) r.bottom = r.top;
-    return r;
-}
-
-bool Contains(RECT r, POINT p) {
-    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
-}
 
 bool LetsClicksThrough(HWND child, POINT screen) {
     const LRESULT hit = SendMessage(child, WM_NCHITTEST, 0,

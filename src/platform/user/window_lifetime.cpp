@@ -143,9 +143,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
         win->nativeRect = win->rect;
         win->surface = std::make_unique<gdi::Surface>(win->rect.right - win->rect.left,
                                                       win->rect.bottom - win->rect.top);
-        win->native =
-            Screen().create(display::Rect{win->rect.left, win->rect.top, win->rect.right, win->rect.bottom},
-                            RoleOf(*win), win->text);
+        win->native = Screen().create(display::Rect{win->rect}, RoleOf(*win), win->text);
     }
 
     CREATESTRUCT cs;

@@ -31,7 +31,7 @@ std::optional<MoveState>& Current() {
 void PlaceAt(HWND h, const MoveState& s, int dx, int dy) {
     Window* w = Find(h);
     if (!w) return;
-    const RECT r{s.start.left + dx, s.start.top + dy, s.start.right + dx, s.start.bottom + dy};
+    const RECT r = Offset(s.start, dx, dy);
     if (w->iconic) {
         w->rect = r;
         w->iconSlot = -1;  // dropped where the user put it

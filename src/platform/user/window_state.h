@@ -15,10 +15,17 @@
 #include "platform/display/display.h"
 #include "platform/gdi/surface.h"
 #include "platform/kernel/handle_table.h"
+#include "platform/kernel/rect.h"
 #include "platform/kernel/wintypes.h"
 #include "platform/user/user.h"
 
 namespace user::detail {
+
+using kernel::Contains;
+using kernel::Intersect;
+using kernel::IsEmpty;
+using kernel::Offset;
+using kernel::Union;
 
 struct WindowClass {
     std::string name;

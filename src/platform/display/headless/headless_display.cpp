@@ -102,9 +102,9 @@ void HeadlessDisplay::present(NativeId id, const gdi::Surface& whole, Rect dirty
         px = whole;
         return;
     }
-    const int x0 = std::max(dirty.left, 0), x1 = std::min(dirty.right, whole.width());
-    const int y0 = std::max(dirty.top, 0), y1 = std::min(dirty.bottom, whole.height());
-    for (int y = y0; y < y1; ++y) std::copy(whole.row(y) + x0, whole.row(y) + x1, px.row(y) + x0);
+    const RECT r = kernel::Intersect(dirty, RECT{0, 0, whole.width(), whole.height()});
+    for (int y = r.top; y < r.bottom; ++y)
+        std::copy(whole.row(y) + r.left, whole.row(y) + r.right, px.row(y) + r.left);
 }
 
 std::optional<InputEvent> HeadlessDisplay::wait(Milliseconds timeout) {
@@ -197,8 +197,7 @@ gdi::Surface HeadlessDisplay::screenshot() const {
 NativeId HeadlessDisplay::windowAt(int x, int y) const {
     for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
         const Native& n = windows_.at(*it);
-        if (n.visible && x >= n.bounds.left && x < n.bounds.right && y >= n.bounds.top && y < n.bounds.bottom)
-            return *it;
+        if (n.visible && kernel::Contains(n.bounds, POINT{x, y})) return *it;
     }
     return 0;
 }

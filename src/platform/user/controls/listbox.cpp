@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "platform/gdi/gdi.h"
+#include "platform/kernel/rect.h"
 #include "platform/user/control_paint.h"
 #include "platform/user/controls/item_list.h"
 #include "platform/user/dialog_internal.h"
@@ -70,10 +71,6 @@ RECT Thumb(const ListState& s, const Layout& l) {
     if (range <= 0 || span <= 0) return RECT{};
     const int y = l.track.top + span * std::min(s.top, range) / range;
     return RECT{l.track.left, y, l.track.right, y + paint::kScrollWidth};
-}
-
-bool Inside(const RECT& r, int x, int y) {
-    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
 }
 
 void SetTop(HWND w, ListState& s, int top) {
@@ -277,11 +274,11 @@ LRESULT ListBoxProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
             const int x = static_cast<std::int16_t>(LOWORD(lParam)),
                       y = static_cast<std::int16_t>(HIWORD(lParam));
             const Layout l = LayoutOf(w);
-            if ((StyleOf(w) & WS_VSCROLL) && Inside(l.bar, x, y)) {
+            if ((StyleOf(w) & WS_VSCROLL) && kernel::Contains(l.bar, POINT{x, y})) {
                 ScrollBarClick(w, s, l, y);
                 return 0;
             }
-            if (!Inside(l.items, x, y)) return 0;
+            if (!kernel::Contains(l.items, POINT{x, y})) return 0;
             const int i = (y - l.items.top) / l.rowHeight + s.top;
             if (i >= count) return 0;
             UserSelect(w, s, i);
