@@ -10,31 +10,25 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/handle_table.h"
 #include "platform/kernel/resource.h"
-#include "platform/user/window_state.h"
+#include "platform/user/layer_state.h"
 
 namespace user::detail {
 
 namespace {
 
-constexpr int kIcon = 32;
-
-struct IconImage {
-    std::array<COLORREF, kIcon * kIcon> colour{};
-    std::array<BYTE, kIcon * kIcon> mask{};  // 1: the screen shows through
-};
+constexpr int kIcon = kIconSize;
 
 kernel::HandleTable<HICON, IconImage, 8>& Icons() {
-    static kernel::HandleTable<HICON, IconImage, 8> table;
-    return table;
+    return Layer().icons;
 }
 
 std::map<std::string, HICON>& Loaded() {
-    static std::map<std::string, HICON> loaded;
-    return loaded;
+    return Layer().loadedIcons;
 }
 
 std::uint32_t Read32(const BYTE* p) {
@@ -221,13 +215,6 @@ int FreeIconSlot() {
     }
 }
 
-void ClearIcons() {
-    std::vector<HICON> all;
-    Icons().forEach([&](HICON h, IconImage&) { all.push_back(h); });
-    for (HICON h : all) Icons().remove(h);
-    Loaded().clear();
-}
-
 }  // namespace user::detail
 
 using namespace user::detail;
@@ -269,10 +256,7 @@ HCURSOR LoadCursor(HINSTANCE, LPCSTR name) {
 }
 
 HCURSOR SetCursor(HCURSOR cursor) {
-    static HCURSOR current;
-    const HCURSOR old = current;
-    current = cursor;
-    return old;
+    return std::exchange(Layer().cursor, cursor);
 }
 
 namespace user {

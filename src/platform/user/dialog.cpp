@@ -7,26 +7,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <unordered_map>
 
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/resource.h"
 #include "platform/user/control_paint.h"
 #include "platform/user/dialog_internal.h"
+#include "platform/user/layer_state.h"
 #include "platform/user/lparam_pointer.h"
 #include "platform/user/templates.h"
-#include "platform/user/window_state.h"
 
 namespace user::detail {
 namespace {
-
-std::unordered_map<WORD, DialogState>& Dialogs() {
-    static std::unordered_map<WORD, DialogState> dialogs;
-    return dialogs;
-}
-
-// The state of the dialog being created, until its window handle is known.
-DialogState* creating = nullptr;
 
 HFONT FontForTemplate(const DialogTemplate& t) {
     if (t.fontName && *t.fontName) return gdi::DialogFont();
@@ -61,8 +52,7 @@ HWND FirstTabStop(const DialogState& s) {
 }  // namespace
 
 DialogState* FindDialog(HWND dialog) {
-    auto it = Dialogs().find(dialog.value);
-    return it == Dialogs().end() || !dialog ? nullptr : &it->second;
+    return ClassDataOf<DialogState>(dialog);
 }
 
 DialogState* DialogOfControl(HWND control) {
@@ -149,10 +139,7 @@ BOOL RegisterDialogClasses() {
 
 LRESULT DialogWindowProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     DialogState* s = FindDialog(dialog);
-    if (!s && creating) {
-        Dialogs()[dialog.value] = *creating;
-        s = FindDialog(dialog);
-    }
+    if (!s && Layer().creatingDialog) s = AttachClassData(dialog, *Layer().creatingDialog);
     if (!s) return DefWindowProc(dialog, message, wParam, lParam);
     if (s->procedure) {
         const BOOL handled = s->procedure(dialog, message, wParam, lParam);
@@ -177,7 +164,7 @@ LRESULT DialogWindowProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM l
                 SetFocus(first);
             return 0;
         case WM_DESTROY:
-            Dialogs().erase(dialog.value);
+            SetClassData(dialog, nullptr);
             return DefWindowProc(dialog, message, wParam, lParam);
         default:
             return DefWindowProc(dialog, message, wParam, lParam);
@@ -205,17 +192,13 @@ int DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DialogProcedu
     if (owner && !IsIconicOrHidden(owner) && !(t.style & DS_ABSALIGN)) ClientToScreen(owner, &origin);
 
     const DWORD style = (t.style & ~WS_VISIBLE) | WS_POPUP;
-    creating = &state;
+    Layer().creatingDialog = &state;
     HWND dialog = CreateWindow(kDialogClass, t.caption ? t.caption : "", style, origin.x + client.left,
                                origin.y + client.top, client.right - client.left, client.bottom - client.top,
                                owner, HMENU{}, instance, nullptr);
-    creating = nullptr;
+    Layer().creatingDialog = nullptr;
     if (!dialog) return -1;
-    DialogState* s = FindDialog(dialog);
-    if (!s) {
-        user::detail::Dialogs()[dialog.value] = state;
-        s = FindDialog(dialog);
-    }
+    DialogState* s = AttachClassData(dialog, state);
 
     // Grow the window by its frame so the client area is the template's size.
     RECT outer, inner;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/kernel/wintypes.h"
+#include "platform/user/class_data.h"
 #include "platform/user/dialog.h"
 
 namespace user::detail {
@@ -16,7 +17,7 @@ struct DialogItem {
     int id;
 };
 
-struct DialogState {
+struct DialogState : ClassData {
     DialogProcedure procedure = nullptr;
     HFONT font;
     int baseX = 8;                  // the font's average character width

@@ -3,21 +3,14 @@
 // WM_ACTIVATE with WA_INACTIVE), then the new one; the focus moves with
 // WM_KILLFOCUS to the old window and WM_SETFOCUS to the new one. A procedure
 // may move the focus again from inside these messages.
-#include "platform/user/window_state.h"
+#include "platform/user/layer_state.h"
 
 namespace user::detail {
 
 namespace {
 
-struct InputOwners {
-    HWND active;
-    HWND focus;
-    HWND capture;
-};
-
 InputOwners& Owners() {
-    static InputOwners o;
-    return o;
+    return Layer().owners;
 }
 
 HWND NextToActivate(HWND leaving) {
@@ -69,10 +62,6 @@ void ForgetWindowInput(HWND w) {
         o.active = HWND{};
         Activate(NextToActivate(w), false);
     }
-}
-
-void ClearInputOwners() {
-    Owners() = InputOwners{};
 }
 
 }  // namespace user::detail

@@ -6,12 +6,11 @@
 // as system keys to the active window when nothing has the focus. A window
 // that is disabled, or lies in a disabled window, gets no input; a click on
 // it raises the modal window that disabled it.
-#include <array>
 #include <cstdint>
 #include <cstdlib>
 
 #include "platform/kernel/clock.h"
-#include "platform/user/window_state.h"
+#include "platform/user/layer_state.h"
 
 namespace user::detail {
 
@@ -22,21 +21,8 @@ namespace {
 
 constexpr DWORD kDoubleClickTime = 500;
 
-struct InputState {
-    std::array<bool, 256> keys{};
-    struct LastClick {
-        HWND window;
-        display::Button button = display::Button::Left;
-        bool nonClient = false;
-        DWORD time = 0;
-        POINT at;
-        bool valid = false;
-    } last;
-};
-
 InputState& State() {
-    static InputState s;
-    return s;
+    return Layer().input;
 }
 
 int ButtonIndex(display::Button b) {
@@ -210,10 +196,6 @@ void HandleInput(const display::InputEvent& e) {
             });
             break;
     }
-}
-
-void ClearInputState() {
-    State() = InputState{};
 }
 
 bool KeyDownNow(unsigned vk) {

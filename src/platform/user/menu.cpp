@@ -10,15 +10,13 @@
 
 #include "platform/kernel/handle_table.h"
 #include "platform/kernel/resource.h"
-#include "platform/user/menu_state.h"
+#include "platform/user/layer_state.h"
 #include "platform/user/templates.h"
-#include "platform/user/window_state.h"
 
 namespace user::detail {
 
 kernel::HandleTable<HMENU, Menu, 10>& Menus() {
-    static kernel::HandleTable<HMENU, Menu, 10> table;
-    return table;
+    return Layer().menus;
 }
 
 namespace {
@@ -140,12 +138,6 @@ void DestroyWindowMenus(Window& w) {
     w.systemMenu = HMENU{};
     if (IsTopLevel(w)) DestroyTree(w.menu);
     w.menu = HMENU{};
-}
-
-void ClearMenus() {
-    std::vector<HMENU> all;
-    Menus().forEach([&](HMENU h, Menu&) { all.push_back(h); });
-    for (HMENU h : all) Menus().remove(h);
 }
 
 std::size_t MenuCount() {

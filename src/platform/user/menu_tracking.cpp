@@ -7,13 +7,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <optional>
 #include <string_view>
 
 #include "platform/gdi/gdi.h"
 #include "platform/user/control_paint.h"
-#include "platform/user/menu_state.h"
-#include "platform/user/window_state.h"
+#include "platform/user/layer_state.h"
 
 namespace user::detail {
 
@@ -24,18 +22,10 @@ constexpr int kItemHeight = 18;
 constexpr int kSeparatorHeight = 8;
 constexpr int kMargin = 16;
 
-struct Tracking {
-    HMENU menu;
-    HWND owner;
-    HWND window;
-    int selected = -1;
-    bool done = false;
-    UINT chosen = 0;
-};
+using Tracking = MenuTracking;
 
 std::optional<Tracking>& Current() {
-    static std::optional<Tracking> t;
-    return t;
+    return Layer().tracking;
 }
 
 bool Selectable(const MenuItem& it) {

@@ -4,7 +4,6 @@
 // Escape the Cancel button (or OK when there is no Cancel); the system menu's
 // Close does the same as Escape. Runs with the owner disabled.
 #include <algorithm>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -43,14 +42,15 @@ struct Box {
     int result = 0;
 };
 
-std::map<WORD, Box*>& Boxes() {
-    static std::map<WORD, Box*> boxes;
-    return boxes;
-}
+// What a box's window keeps: the box that MessageBox is running.
+struct BoxLink : ClassData {
+    explicit BoxLink(Box* b) : box(b) {}
+    Box* box;
+};
 
 Box* BoxOf(HWND h) {
-    auto it = Boxes().find(h.value);
-    return it == Boxes().end() ? nullptr : it->second;
+    const BoxLink* link = ClassDataOf<BoxLink>(h);
+    return link ? link->box : nullptr;
 }
 
 std::vector<Button> ButtonsFor(UINT type) {
@@ -242,14 +242,14 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
     HWND h = CreateWindow(kBoxClass, caption ? caption : "Error", frameStyle, sx, sy, width, height, top,
                           HMENU{}, HINSTANCE{}, nullptr);
     if (!h) return 0;
-    Boxes()[h.value] = &box;
+    SetClassData(h, std::make_unique<BoxLink>(&box));
     if (HMENU sys = GetSystemMenu(h, FALSE)) (void)sys;
     ShowWindow(h, SW_SHOW);
     SetFocus(h);
     UpdateWindow(h);
     user::RunModalLoop(top, h, &box.done, nullptr);
     // The owner is enabled again; it takes the activation back as the box goes.
-    Boxes().erase(h.value);
+    SetClassData(h, nullptr);
     if (IsWindow(h)) DestroyWindow(h);
     return box.done ? box.result : 0;
 }

@@ -4,11 +4,9 @@
 // needs painting, a due timer; with none, it presents what painting changed
 // and waits on the display until the next timer is due, so an idle program
 // wakes only for its timers and its input.
-#include <deque>
-
 #include "platform/kernel/clock.h"
+#include "platform/user/layer_state.h"
 #include "platform/user/user_driver.h"
-#include "platform/user/window_state.h"
 
 namespace user::detail {
 
@@ -18,21 +16,8 @@ namespace {
 
 constexpr std::size_t kQueueLimit = 4096;
 
-struct QueueState {
-    std::deque<MSG> posted;
-    // Input not yet turned into messages: each event is routed only when it
-    // is its turn, so that what earlier messages did (a capture set, a menu
-    // opened) decides where it goes.
-    std::deque<display::InputEvent> raw;
-    bool quit = false;
-    int quitCode = 0;
-    DWORD lastTime = 0;
-    DWORD lastPos = 0;
-};
-
 QueueState& Queue() {
-    static QueueState q;
-    return q;
+    return Layer().queue;
 }
 
 bool Matches(const MSG& m, HWND filter, UINT lo, UINT hi) {
@@ -102,10 +87,6 @@ void PostInput(HWND w, UINT message, WPARAM wParam, LPARAM lParam, POINT screen)
 
 void RemoveMessagesFor(HWND w) {
     std::erase_if(Queue().posted, [&](const MSG& m) { return m.hwnd == w; });
-}
-
-void ClearQueue() {
-    Queue() = QueueState{};
 }
 
 }  // namespace user::detail

@@ -6,31 +6,23 @@
 // outer) corner and the clip cut to what is visible of it; giving one back
 // marks that part of the surface for presenting.
 #include <algorithm>
-#include <unordered_map>
 
 #include "platform/gdi/surface_dc.h"
-#include "platform/user/window_state.h"
+#include "platform/user/layer_state.h"
 
 namespace user::detail {
 
 namespace {
 
-struct OutDC {
-    HWND window;
-    HWND top;
-    RECT clip;  // surface coordinates
-};
-
-std::unordered_map<WORD, OutDC>& OutDCs() {
-    static std::unordered_map<WORD, OutDC> dcs;
-    return dcs;
+std::unordered_map<WORD, WindowDC>& OutDCs() {
+    return Layer().windowDCs;
 }
 
 HDC MakeDC(HWND w, POINT origin, RECT clip) {
     Window* top = Find(TopLevelOf(w));
     if (!top || !top->surface) return HDC{};
     HDC dc = gdi::CreateSurfaceDC(top->surface.get(), origin, clip);
-    if (dc) OutDCs()[dc.value] = OutDC{w, TopLevelOf(w), clip};
+    if (dc) OutDCs()[dc.value] = WindowDC{w, TopLevelOf(w), clip};
     return dc;
 }
 
@@ -232,7 +224,7 @@ HDC GetWindowDC(HWND w) {
 int ReleaseDC(HWND, HDC dc) {
     auto it = OutDCs().find(dc.value);
     if (it == OutDCs().end()) return 0;
-    const OutDC out = it->second;
+    const WindowDC out = it->second;
     OutDCs().erase(it);
     gdi::DeleteSurfaceDC(dc);
     if (Window* top = Find(out.top)) MarkDirty(*top, out.clip);

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/kernel/clock.h"
+#include "platform/user/layer_state.h"
 #include "platform/user/user_driver.h"
-#include "platform/user/window_state.h"
 
 namespace user::detail {
 
@@ -15,17 +15,8 @@ namespace {
 
 constexpr std::size_t kMaxTimers = 16;
 
-struct Timer {
-    HWND window;
-    UINT id;
-    UINT elapse;
-    DWORD due;
-    TimerProcedure procedure;
-};
-
 std::vector<Timer>& Timers() {
-    static std::vector<Timer> timers;
-    return timers;
+    return Layer().timers;
 }
 
 // Milliseconds from now until `due`; 0 when it is already due.
@@ -38,10 +29,6 @@ DWORD Remaining(DWORD due, DWORD now) {
 
 void KillTimersOf(HWND w) {
     std::erase_if(Timers(), [&](const Timer& t) { return t.window == w; });
-}
-
-void ClearTimers() {
-    Timers().clear();
 }
 
 display::Milliseconds TimeToNextTimer() {

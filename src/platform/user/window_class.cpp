@@ -24,10 +24,6 @@ WindowClass* FindClass(const char* name) {
     return nullptr;
 }
 
-void ClearClasses() {
-    Classes().clear();
-}
-
 bool ClassInUse(const WindowClass* c) {
     bool used = false;
     Windows().forEach([&](HWND, Window& w) { used = used || w.cls == c; });

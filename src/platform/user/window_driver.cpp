@@ -1,13 +1,15 @@
-// Counts of live objects for leak checks, and the reset that lets each test
-// start from an empty desktop.
+// The one record of the window layer's state, counts of live objects for
+// leak checks, and the reset that lets each test start from an empty desktop.
+#include "platform/user/layer_state.h"
 #include "platform/user/user_driver.h"
-#include "platform/user/window_state.h"
 
 namespace user::detail {
-void ClearQueue();
-void ClearInputOwners();
-void ClearInputState();
-void ClearMove();
+
+LayerState& Layer() {
+    static LayerState state;
+    return state;
+}
+
 }  // namespace user::detail
 
 namespace user {
@@ -18,16 +20,12 @@ std::size_t LiveWindowCount() {
 
 void ResetWindowLayer() {
     using namespace detail;
+    // Destroyed one by one first, so that their procedures hear of it and
+    // what they hold elsewhere (GDI objects, DCs) is given back.
     for (HWND t : std::vector<HWND>(ZOrder()))
         if (IsWindow(t)) DestroyWindow(t);
-    ClearTimers();
-    ClearQueue();
-    ClearMenus();
-    ClearIcons();
-    ClearInputOwners();
-    ClearInputState();
-    ClearMove();
-    if (auto* d = &Screen()) d->capturePointer(std::nullopt);
+    Layer() = LayerState{};
+    Screen().capturePointer(std::nullopt);
 }
 
 }  // namespace user

@@ -5,13 +5,12 @@
 // WM_DESTROY still sees its children alive.
 #include <algorithm>
 
-#include "platform/user/window_state.h"
+#include "platform/user/layer_state.h"
 
 namespace user::detail {
 
 kernel::HandleTable<HWND, Window>& Windows() {
-    static kernel::HandleTable<HWND, Window> table;
-    return table;
+    return Layer().windows;
 }
 
 Window* Find(HWND w) {
@@ -23,8 +22,7 @@ bool IsTopLevel(const Window& w) {
 }
 
 std::vector<HWND>& ZOrder() {
-    static std::vector<HWND> order;
-    return order;
+    return Layer().zOrder;
 }
 
 LRESULT CallProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -36,8 +34,6 @@ LRESULT CallProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
 HMENU LoadClassMenu(const WindowClass& c, HINSTANCE instance);
 
 namespace {
-
-int cascade = 0;
 
 bool IsDefault(int v) {
     return v == CW_USEDEFAULT || v == -32768;
@@ -119,9 +115,8 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
 
     const display::Size screen = Screen().screenSize();
     if (!child && IsDefault(x)) {
-        x = 22 * (cascade % 8);
+        x = 22 * (Layer().cascade++ % 8);
         y = x;
-        ++cascade;
     } else if (IsDefault(x)) {
         x = y = 0;
     }

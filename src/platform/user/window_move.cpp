@@ -4,9 +4,8 @@
 // its system menu instead. The Move command moves by the arrow keys (and the
 // mouse) until Enter or a click, or puts the window back on Escape.
 #include <cstdlib>
-#include <optional>
 
-#include "platform/user/window_state.h"
+#include "platform/user/layer_state.h"
 
 namespace user::detail {
 
@@ -15,17 +14,8 @@ namespace {
 constexpr int kDragThreshold = 2;
 constexpr int kKeyStep = 8;
 
-struct MoveState {
-    HWND window;
-    POINT grab;
-    RECT start;
-    bool keyboard = false;
-    bool moved = false;
-};
-
 std::optional<MoveState>& Current() {
-    static std::optional<MoveState> state;
-    return state;
+    return Layer().move;
 }
 
 void PlaceAt(HWND h, const MoveState& s, int dx, int dy) {
@@ -132,10 +122,6 @@ bool MoveInput(const display::InputEvent& e) {
         default:
             return false;
     }
-}
-
-void ClearMove() {
-    Current().reset();
 }
 
 }  // namespace user::detail

@@ -127,3 +127,21 @@ WORD SetWindowWord(HWND h, int index, WORD value) {
     }
     return SwapExtra<WORD>(*w, index, value);
 }
+
+namespace user::detail {
+
+ClassData* GetClassData(HWND h) {
+    Window* w = Find(h);
+    return w ? w->classData.get() : nullptr;
+}
+
+ClassData* SetClassData(HWND h, std::unique_ptr<ClassData> data) {
+    Window* w = Find(h);
+    if (!w) return nullptr;
+    // The old data goes only after the window holds the new, in case its
+    // destructor looks at the window.
+    std::swap(w->classData, data);
+    return w->classData.get();
+}
+
+}  // namespace user::detail

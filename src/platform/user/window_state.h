@@ -17,6 +17,7 @@
 #include "platform/kernel/handle_table.h"
 #include "platform/kernel/rect.h"
 #include "platform/kernel/wintypes.h"
+#include "platform/user/class_data.h"
 #include "platform/user/user.h"
 
 namespace user::detail {
@@ -52,6 +53,7 @@ struct Window {
     bool iconic = false;
     int iconSlot = -1;
     std::vector<BYTE> extra;
+    std::unique_ptr<ClassData> classData;
     std::vector<HWND> children;  // top of the z-order first
 
     RECT update{};  // client coordinates; empty: nothing to paint
@@ -141,7 +143,6 @@ void KillTimersOf(HWND w);
 display::Milliseconds TimeToNextTimer();
 // Fills msg with the next due timer's WM_TIMER and schedules it again.
 bool TakeDueTimer(MSG* msg, HWND filter);
-void ClearTimers();
 
 // ---- icons and desktop (desktop_icon.cpp) ----
 RECT IconRectForSlot(int slot);
@@ -149,7 +150,6 @@ RECT IconCellAround(RECT icon);
 int FreeIconSlot();
 void DrawIconAt(HDC dc, int x, int y, HICON icon);
 HICON ClassIconOrDefault(const Window& w);
-void ClearIcons();
 
 // ---- menus (menu.cpp, menu_tracking.cpp) ----
 void DestroyWindowMenus(Window& w);
@@ -157,7 +157,6 @@ void DestroyWindowMenus(Window& w);
 void TrackSystemMenu(HWND w, POINT screen, bool byKeyboard);
 bool MenuTrackingInput(const display::InputEvent& e);  // true: consumed
 bool IsTrackingMenu();
-void ClearMenus();
 std::size_t MenuCount();
 
 // ---- moving a window with the mouse or keyboard (window_move.cpp) ----

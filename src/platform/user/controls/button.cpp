@@ -4,8 +4,6 @@
 // button is released inside it. Radio buttons change their check only when
 // told (BM_SETCHECK), except BS_AUTORADIOBUTTON, which checks itself and
 // clears the other automatic ones of its group.
-#include <unordered_map>
-
 #include "platform/gdi/gdi.h"
 #include "platform/user/control_paint.h"
 #include "platform/user/control_text.h"
@@ -15,16 +13,15 @@
 namespace user::detail {
 namespace {
 
-struct ButtonState {
+struct ButtonState : ClassData {
     bool checked = false;
     bool pressed = false;   // shown pressed (mouse or space held on it)
     bool tracking = false;  // the mouse went down on it and is captured
     bool focused = false;
 };
 
-std::unordered_map<WORD, ButtonState>& States() {
-    static std::unordered_map<WORD, ButtonState> states;
-    return states;
+ButtonState* StateOf(HWND w) {
+    return AttachClassData<ButtonState>(w);
 }
 
 DWORD Type(HWND w) {
@@ -119,19 +116,20 @@ void Paint(HWND w, HDC dc, ButtonState& s) {
 // A change of pressed or focused state: owner-drawn buttons are told what
 // changed; the others repaint.
 void StateChanged(HWND w, UINT action) {
-    ButtonState& s = States()[w.value];
+    ButtonState* s = StateOf(w);
+    if (!s) return;
     if (Type(w) == BS_OWNERDRAW) {
         ControlDC dc(w);
-        SendDrawItem(w, dc.dc(), action, s);
+        SendDrawItem(w, dc.dc(), action, *s);
     } else {
         InvalidateRect(w, nullptr, FALSE);
     }
 }
 
 void SetPressed(HWND w, bool pressed) {
-    ButtonState& s = States()[w.value];
-    if (s.pressed == pressed) return;
-    s.pressed = pressed;
+    ButtonState* s = StateOf(w);
+    if (!s || s->pressed == pressed) return;
+    s->pressed = pressed;
     StateChanged(w, ODA_SELECT);
 }
 
@@ -155,13 +153,17 @@ void Click(HWND w) {
 }  // namespace
 
 LRESULT ButtonProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_DESTROY) {
+        SetClassData(w, nullptr);
+        return DefWindowProc(w, message, wParam, lParam);
+    }
+    ButtonState* state = StateOf(w);
+    if (!state) return DefWindowProc(w, message, wParam, lParam);
+    ButtonState& s = *state;
     switch (message) {
         case WM_CREATE:
-            States()[w.value] = ButtonState{};
+            s = ButtonState{};
             return 0;
-        case WM_DESTROY:
-            States().erase(w.value);
-            return DefWindowProc(w, message, wParam, lParam);
         case WM_GETDLGCODE: {
             const DWORD t = Type(w);
             if (t == BS_DEFPUSHBUTTON) return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
@@ -177,7 +179,7 @@ LRESULT ButtonProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
             return 1;  // painting covers the whole button
         case WM_PAINT: {
             ControlPaint p(w);
-            Paint(w, p.dc(), States()[w.value]);
+            Paint(w, p.dc(), s);
             return 0;
         }
         case WM_SETTEXT: {
@@ -189,11 +191,10 @@ LRESULT ButtonProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
             InvalidateRect(w, nullptr, TRUE);
             return 0;
         case WM_SETFOCUS:
-            States()[w.value].focused = true;
+            s.focused = true;
             StateChanged(w, ODA_FOCUS);
             return 0;
         case WM_KILLFOCUS: {
-            ButtonState& s = States()[w.value];
             s.focused = false;
             if (s.tracking) {
                 s.tracking = false;
@@ -212,7 +213,6 @@ LRESULT ButtonProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
                 ScreenToClient(GetParent(w), &p);
                 return SendMessage(GetParent(w), message, wParam, MAKELPARAM(p.x, p.y));
             }
-            ButtonState& s = States()[w.value];
             if (GetFocus() != w) SetFocus(w);
             s.tracking = true;
             SetCapture(w);
@@ -220,7 +220,6 @@ LRESULT ButtonProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_MOUSEMOVE: {
-            ButtonState& s = States()[w.value];
             if (!s.tracking) return 0;
             RECT r;
             GetClientRect(w, &r);
@@ -230,7 +229,6 @@ LRESULT ButtonProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_LBUTTONUP: {
-            ButtonState& s = States()[w.value];
             if (!s.tracking) return 0;
             s.tracking = false;
             ReleaseCapture();
@@ -247,15 +245,14 @@ LRESULT ButtonProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
             if (wParam == VK_SPACE && Type(w) != BS_GROUPBOX) SetPressed(w, true);
             return 0;
         case WM_KEYUP:
-            if (wParam == VK_SPACE && States()[w.value].pressed) {
+            if (wParam == VK_SPACE && s.pressed) {
                 SetPressed(w, false);
                 Click(w);
             }
             return 0;
         case BM_GETCHECK:
-            return States()[w.value].checked ? 1 : 0;
+            return s.checked ? 1 : 0;
         case BM_SETCHECK: {
-            ButtonState& s = States()[w.value];
             const bool c = wParam != 0;
             if (s.checked != c) {
                 s.checked = c;
@@ -264,7 +261,6 @@ LRESULT ButtonProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case BM_GETSTATE: {
-            const ButtonState& s = States()[w.value];
             return (s.checked ? 1 : 0) | (s.pressed ? 4 : 0) | (s.focused ? 8 : 0);
         }
         case BM_SETSTATE:

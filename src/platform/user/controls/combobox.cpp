@@ -6,7 +6,7 @@
 // closed. CBN_SELCHANGE tells the parent of every change made by the user.
 #include <algorithm>
 #include <string>
-#include <unordered_map>
+#include <utility>
 
 #include "platform/gdi/gdi.h"
 #include "platform/user/control_paint.h"
@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kDropClass = "ComboDropList";
 constexpr UINT kKeyF4 = 0x73;  // VK_F4
 
-struct ComboState {
+struct ComboState : ClassData {
     ItemList list;
     bool focused = false;
     HWND drop;       // the dropped list, 0 when closed
@@ -29,15 +29,11 @@ struct ComboState {
     int listHeight;  // the dropped list's height from the template
 };
 
-std::unordered_map<WORD, ComboState>& States() {
-    static std::unordered_map<WORD, ComboState> states;
-    return states;
-}
-// The combo box each dropped list belongs to.
-std::unordered_map<WORD, HWND>& DropOwners() {
-    static std::unordered_map<WORD, HWND> owners;
-    return owners;
-}
+// What a dropped list keeps: the combo box it belongs to.
+struct DropState : ClassData {
+    explicit DropState(HWND c) : combo(c) {}
+    HWND combo;
+};
 
 int VisibleRows(HWND combo, const ComboState& s) {
     RECT r;
@@ -49,7 +45,7 @@ void CloseDrop(HWND combo, ComboState& s, bool choose) {
     if (!s.drop) return;
     HWND drop = s.drop;
     s.drop = HWND{};
-    DropOwners().erase(drop.value);
+    SetClassData(drop, nullptr);
     if (GetCapture() == drop) ReleaseCapture();
     DestroyWindow(drop);
     // Items may have been removed while the list was down.
@@ -75,7 +71,7 @@ void OpenDrop(HWND combo, ComboState& s) {
     s.drop = CreateWindow(kDropClass, "", WS_POPUP | WS_VISIBLE, below.x, below.y, r.right, height, combo,
                           HMENU{}, HINSTANCE{}, nullptr);
     if (!s.drop) return;
-    DropOwners()[s.drop.value] = combo;
+    SetClassData(s.drop, std::make_unique<DropState>(combo));
     s.top = TopShowing(0, s.hot, VisibleRows(combo, s));
     SetCapture(s.drop);
     InvalidateRect(combo, nullptr, FALSE);
@@ -143,12 +139,11 @@ void PaintDrop(HWND drop, HDC dc, HWND combo, const ComboState& s) {
 }
 
 LRESULT DropProcedure(HWND drop, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto owner = DropOwners().find(drop.value);
-    if (owner == DropOwners().end()) return DefWindowProc(drop, message, wParam, lParam);
-    const HWND combo = owner->second;
-    auto found = States().find(combo.value);
-    if (found == States().end()) return DefWindowProc(drop, message, wParam, lParam);
-    ComboState& s = found->second;
+    const DropState* owner = ClassDataOf<DropState>(drop);
+    ComboState* state = owner ? ClassDataOf<ComboState>(owner->combo) : nullptr;
+    if (!state) return DefWindowProc(drop, message, wParam, lParam);
+    const HWND combo = owner->combo;
+    ComboState& s = *state;
     const int x = static_cast<std::int16_t>(LOWORD(lParam)), y = static_cast<std::int16_t>(HIWORD(lParam));
     RECT r;
     GetClientRect(drop, &r);
@@ -204,7 +199,7 @@ LRESULT ComboBoxProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
             ComboState s;
             const int field = ListRowHeight(w) + 6;
             s.listHeight = std::max(field, r.bottom - field);
-            States()[w.value] = std::move(s);
+            SetClassData(w, std::make_unique<ComboState>(std::move(s)));
             // The window itself is only the field.
             RECT outer;
             GetWindowRect(w, &outer);
@@ -214,20 +209,20 @@ LRESULT ComboBoxProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_DESTROY: {
-            auto it = States().find(w.value);
-            if (it != States().end() && it->second.drop) {
-                DropOwners().erase(it->second.drop.value);
-                DestroyWindow(it->second.drop);
+            if (ComboState* s = ClassDataOf<ComboState>(w); s && s->drop) {
+                const HWND drop = std::exchange(s->drop, HWND{});
+                SetClassData(drop, nullptr);
+                DestroyWindow(drop);
             }
-            States().erase(w.value);
+            SetClassData(w, nullptr);
             return DefWindowProc(w, message, wParam, lParam);
         }
         default:
             break;
     }
-    auto found = States().find(w.value);
-    if (found == States().end()) return DefWindowProc(w, message, wParam, lParam);
-    ComboState& s = found->second;
+    ComboState* state = ClassDataOf<ComboState>(w);
+    if (!state) return DefWindowProc(w, message, wParam, lParam);
+    ComboState& s = *state;
     const int count = s.list.count();
     const int index = static_cast<std::int16_t>(wParam);
     switch (message) {
@@ -367,8 +362,8 @@ LRESULT ComboBoxProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
 
 // While the list is dropped, Enter and Escape belong to it, not to the dialog.
 bool ComboIsDropped(HWND w) {
-    auto it = States().find(w.value);
-    return it != States().end() && it->second.drop;
+    const ComboState* s = ClassDataOf<ComboState>(w);
+    return s && s->drop;
 }
 
 }  // namespace user::detail

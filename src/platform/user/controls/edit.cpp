@@ -7,7 +7,6 @@
 #include <cctype>
 #include <cstring>
 #include <string>
-#include <unordered_map>
 
 #include "platform/gdi/gdi.h"
 #include "platform/user/control_paint.h"
@@ -20,7 +19,7 @@ namespace {
 constexpr std::size_t kDefaultLimit = 30000;
 constexpr int kMargin = 2;
 
-struct EditState {
+struct EditState : ClassData {
     std::string text;
     std::size_t caret = 0;
     std::size_t anchor = 0;  // the other end of the selection
@@ -29,11 +28,6 @@ struct EditState {
     bool focused = false;
     bool dragging = false;
 };
-
-std::unordered_map<WORD, EditState>& States() {
-    static std::unordered_map<WORD, EditState> states;
-    return states;
-}
 
 int Inset(HWND w) {
     return kMargin + (DrawsOwnBorder(w) ? 1 : 0);
@@ -181,18 +175,18 @@ LRESULT EditProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
             initial[0] = 0;
             GetWindowText(w, initial, sizeof initial);
             s.text = initial;
-            States()[w.value] = std::move(s);
+            SetClassData(w, std::make_unique<EditState>(std::move(s)));
             return 0;
         }
         case WM_DESTROY:
-            States().erase(w.value);
+            SetClassData(w, nullptr);
             return DefWindowProc(w, message, wParam, lParam);
         default:
             break;
     }
-    auto it = States().find(w.value);
-    if (it == States().end()) return DefWindowProc(w, message, wParam, lParam);
-    EditState& s = it->second;
+    EditState* state = ClassDataOf<EditState>(w);
+    if (!state) return DefWindowProc(w, message, wParam, lParam);
+    EditState& s = *state;
     switch (message) {
         case WM_GETDLGCODE:
             return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;

@@ -5,7 +5,6 @@
 // jumping to the next item that starts with it, and with WS_VSCROLL a scroll
 // bar whose arrows, page areas and thumb work with the mouse.
 #include <algorithm>
-#include <unordered_map>
 
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/rect.h"
@@ -19,18 +18,13 @@ namespace {
 
 enum class Drag { None, Items, Thumb };
 
-struct ListState {
+struct ListState : ClassData {
     ItemList list;
     int top = 0;
     bool focused = false;
     Drag drag = Drag::None;
     int thumbGrab = 0;  // pixels from the thumb's top where it was grabbed
 };
-
-std::unordered_map<WORD, ListState>& States() {
-    static std::unordered_map<WORD, ListState> states;
-    return states;
-}
 
 struct Layout {
     RECT items;     // where the rows are drawn
@@ -179,17 +173,17 @@ int RowAt(HWND w, const ListState& s, int y) {
 LRESULT ListBoxProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CREATE:
-            States()[w.value] = ListState{};
+            SetClassData(w, std::make_unique<ListState>());
             return 0;
         case WM_DESTROY:
-            States().erase(w.value);
+            SetClassData(w, nullptr);
             return DefWindowProc(w, message, wParam, lParam);
         default:
             break;
     }
-    auto found = States().find(w.value);
-    if (found == States().end()) return DefWindowProc(w, message, wParam, lParam);
-    ListState& s = found->second;
+    ListState* state = ClassDataOf<ListState>(w);
+    if (!state) return DefWindowProc(w, message, wParam, lParam);
+    ListState& s = *state;
     const int count = s.list.count();
     const int index = static_cast<std::int16_t>(wParam);
     switch (message) {
