@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/kernel/wintypes.h"
 
@@ -26,6 +27,18 @@ TEST(HandleTable, StaleAndForeignHandlesAreRefused) {
     EXPECT_EQ(table.get(a), nullptr);
     EXPECT_EQ(*table.get(b), "b");
     EXPECT_EQ(table.live(), 1u);
+}
+
+TEST(HandleTable, ObjectsStayPutWhileOthersComeAndGo) {
+    kernel::HandleTable<HTEST, std::string, 11> table;
+    const HTEST a = table.add("first");
+    const std::string* held = table.get(a);
+    std::vector<HTEST> others;
+    for (int i = 0; i < 1000; ++i) others.push_back(table.add(std::to_string(i)));
+    for (std::size_t i = 0; i < others.size(); i += 2) table.remove(others[i]);
+    for (int i = 0; i < 500; ++i) table.add("again");
+    EXPECT_EQ(table.get(a), held);
+    EXPECT_EQ(*held, "first");
 }
 
 TEST(HandleTable, FullTableGivesNoHandle) {

@@ -104,6 +104,32 @@ TEST_F(MessagesTest, CloseDestroysOwnedAndChildrenParentSeesChildrenInItsDestroy
     EXPECT_EQ(order, want);
 }
 
+// A WM_SIZE handler that makes windows of its own, while CreateWindow still
+// has the new window in hand: the window it then moves must be the one made.
+LRESULT CrowdingProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SIZE && GetWindowWord(w, GWW_ID) == 1) {
+        for (int i = 0; i < 200; ++i)
+            CreateWindow("Recorder", "", WS_CHILD, i, 0, 1, 1, GetParent(w),
+                         HMENU(static_cast<WORD>(100 + i)), HINSTANCE{}, nullptr);
+    }
+    return RecordingProcedure(w, message, wParam, lParam);
+}
+
+TEST_F(MessagesTest, WindowsMadeWhileOneIsSizedLeaveItWhereItWasPut) {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = CrowdingProcedure;
+    wc.lpszClassName = "Crowding";
+    RegisterClass(&wc);
+    HWND top = Make(WS_POPUP, 0, 0, 400, 300);
+    HWND child = CreateWindow("Crowding", "", WS_CHILD, 30, 40, 50, 20, top, HMENU(1), HINSTANCE{}, nullptr);
+    ASSERT_TRUE(child);
+    EXPECT_EQ(user::LiveWindowCount(), 202u);
+    const Logged* move = Record().last(child, WM_MOVE);
+    ASSERT_NE(move, nullptr);
+    EXPECT_EQ(LOWORD(static_cast<DWORD>(move->lParam)), 30);
+    EXPECT_EQ(HIWORD(static_cast<DWORD>(move->lParam)), 40);
+}
+
 TEST_F(MessagesTest, RefusedCreationLeavesNoWindow) {
     EXPECT_FALSE(
         CreateWindow("NoSuchClass", "", WS_POPUP, 0, 0, 1, 1, HWND{}, HMENU{}, HINSTANCE{}, nullptr));

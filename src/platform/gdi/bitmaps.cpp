@@ -16,13 +16,13 @@ constexpr int kMaxSide = 32767;
 HBITMAP AddBitmap(int width, int height, int bitsPixel, gdi::Pixel fill) {
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return HBITMAP{};
     GdiObject o(ObjectKind::Bitmap);
-    o.bitmap.surface = std::make_unique<gdi::Surface>(width, height, fill);
+    o.bitmap.surface = gdi::Surface(width, height, fill);
     o.bitmap.bitsPixel = bitsPixel;
     return HBITMAP(Objects().add(std::move(o)));
 }
 
 gdi::Surface& SurfaceOf(HBITMAP h) {
-    return *Objects().get(h)->bitmap.surface;
+    return Objects().get(h)->bitmap.surface;
 }
 
 }  // namespace

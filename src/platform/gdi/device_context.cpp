@@ -43,7 +43,7 @@ void CheckNothingSelected(const DeviceContext& d) {
 void PointTargetAtBitmap(DeviceContext& d) {
     if (!d.memory) return;
     GdiObject* b = ObjectOf(d.state.bitmap, ObjectKind::Bitmap);
-    d.target = b ? b->bitmap.surface.get() : nullptr;
+    d.target = b ? &b->bitmap.surface : nullptr;
 }
 
 }  // namespace
@@ -55,7 +55,6 @@ HDC CreateSurfaceDC(Surface* target, POINT origin, RECT clip) {
     DeviceContext d;
     d.target = target;
     d.state = DefaultState(target, origin, clip);
-    ForgetHotDc();
     return Dcs().add(std::move(d));
 }
 
@@ -64,8 +63,7 @@ void DeleteSurfaceDC(HDC dc) {
     GDI_ASSERT(d == nullptr || !d->memory, "DeleteSurfaceDC on a memory DC");
     if (!d || d->memory) return;
     CheckNothingSelected(*d);
-    ForgetHotDc();
-    Dcs().remove(dc);
+    RemoveDc(dc);
 }
 
 void SetSurfaceDCGeometry(HDC dc, POINT origin, RECT clip) {
@@ -84,7 +82,6 @@ HDC CreateCompatibleDC(HDC) {
     d.state.bitmap = DefaultBitmap();
     PointTargetAtBitmap(d);
     d.state.clip = ClipToSurface(d.target, RECT{0, 0, 1, 1});
-    ForgetHotDc();
     return Dcs().add(std::move(d));
 }
 
@@ -94,8 +91,7 @@ BOOL DeleteDC(HDC dc) {
     GDI_ASSERT(d->memory, "DeleteDC on a window's DC");
     if (!d->memory) return FALSE;
     CheckNothingSelected(*d);
-    ForgetHotDc();
-    Dcs().remove(dc);
+    RemoveDc(dc);
     return TRUE;
 }
 

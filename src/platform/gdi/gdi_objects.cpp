@@ -26,8 +26,8 @@ HBRUSH CreateSolidBrush(COLORREF colour) {
 
 HBRUSH CreatePatternBrush(HBITMAP bitmap) {
     const GdiObject* b = ObjectOf(bitmap, ObjectKind::Bitmap);
-    if (!b || b->bitmap.surface->empty()) return HBRUSH{};
-    const gdi::Surface& s = *b->bitmap.surface;
+    if (!b || b->bitmap.surface.empty()) return HBRUSH{};
+    const gdi::Surface& s = b->bitmap.surface;
     GdiObject o(ObjectKind::Brush);
     o.brush.width = std::min(s.width(), 8);
     o.brush.height = std::min(s.height(), 8);
@@ -74,7 +74,7 @@ HBITMAP SelectObject(HDC dc, HBITMAP bitmap) {
     // bitmap is shared by every new memory DC.
     if (bitmap != DefaultBitmap() && IsSelected(bitmap)) return HBITMAP{};
     d->state.bitmap = bitmap;
-    d->target = b->bitmap.surface.get();
+    d->target = &b->bitmap.surface;
     d->state.origin = POINT{0, 0};
     d->state.clip = ClipToSurface(d->target, RECT{0, 0, d->target->width(), d->target->height()});
     return old;
@@ -109,7 +109,7 @@ BOOL DeleteObject(HGDIOBJ object) {
 int GetObject(HGDIOBJ object, int size, void* buffer) {
     const GdiObject* o = Objects().get(object);
     if (!o || o->kind != ObjectKind::Bitmap || !buffer || size < static_cast<int>(sizeof(BITMAP))) return 0;
-    const gdi::Surface& s = *o->bitmap.surface;
+    const gdi::Surface& s = o->bitmap.surface;
     BITMAP bm{};
     bm.bmWidth = s.width();
     bm.bmHeight = s.height();

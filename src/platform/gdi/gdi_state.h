@@ -7,7 +7,6 @@
 // bounds.
 #pragma once
 
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -15,15 +14,13 @@
 #include "platform/gdi/gdi_types.h"
 #include "platform/gdi/surface.h"
 #include "platform/kernel/handle_table.h"
+#include "platform/kernel/programmer_error.h"
 #include "platform/kernel/rect.h"
 
 // A programmer's error: reported with file and line, fatal in debug builds.
-#define GDI_ASSERT(cond, what) ((cond) ? void(0) : ::gdi::detail::ProgrammerError(__FILE__, __LINE__, what))
+#define GDI_ASSERT(cond, what) PLATFORM_ASSERT("GDI", cond, what)
 
 namespace gdi::detail {
-
-[[noreturn]] void Abort();
-void ProgrammerError(const char* file, int line, const char* what);
 
 enum class ObjectKind { Pen, Brush, Bitmap, Palette, Font };
 
@@ -40,7 +37,7 @@ struct BrushData {
 };
 
 struct BitmapData {
-    std::unique_ptr<Surface> surface;  // stable while the table grows
+    Surface surface;
     int bitsPixel = 32;
 };
 
@@ -99,16 +96,15 @@ inline DcTable& Dcs() {
 }
 
 // The DC SetPixel drew through last: glyphs are drawn pixel by pixel through
-// one DC, so most calls skip the table lookup. Forgotten whenever a DC is
-// added or removed (either may move the table's storage).
+// one DC, so most calls skip the table lookup. DCs never move while they
+// live; the one that goes is forgotten here as it is removed.
 struct HotDc {
     WORD handle = 0;
     DeviceContext* dc = nullptr;
 };
 extern constinit HotDc hotDc;
-inline void ForgetHotDc() {
-    hotDc = HotDc{};
-}
+// Removes a DC from the table.
+void RemoveDc(HDC dc);
 
 // The object behind `h` if it is of `kind`; a live object of another kind is
 // a programmer's error, a dead handle is simply refused.

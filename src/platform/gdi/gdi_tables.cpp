@@ -1,22 +1,8 @@
-// The object and DC tables, the lookups that refuse stale or mistyped
-// handles, and the report of a programmer's error.
-#include <cstdio>
-#include <cstdlib>
-
+// The object and DC tables and the lookups that refuse stale or mistyped
+// handles.
 #include "platform/gdi/gdi_state.h"
 
 namespace gdi::detail {
-
-void Abort() {
-    std::abort();
-}
-
-void ProgrammerError(const char* file, int line, const char* what) {
-    std::fprintf(stderr, "%s:%d: GDI: %s\n", file, line, what);
-#ifndef NDEBUG
-    Abort();
-#endif
-}
 
 constinit ObjectTable objectTable;
 
@@ -29,6 +15,11 @@ GdiObject* ObjectOf(HGDIOBJ h, ObjectKind kind) {
     if (!o) return nullptr;
     GDI_ASSERT(o->kind == kind, "a handle of the wrong kind of object");
     return o->kind == kind ? o : nullptr;
+}
+
+void RemoveDc(HDC dc) {
+    if (hotDc.handle == dc.value) hotDc = HotDc{};
+    Dcs().remove(dc);
 }
 
 DeviceContext* DcOf(HDC dc) {

@@ -70,7 +70,7 @@ StockSet& Stock() {
         s.handles[ANSI_VAR_FONT] = s.handles[SUNARO_DIALOG_FONT];
         s.handles[DEFAULT_PALETTE] = AddStock(s, DefaultPalette());
         GdiObject one{ObjectKind::Bitmap};
-        one.bitmap.surface = std::make_unique<Surface>(1, 1, 0);
+        one.bitmap.surface = Surface(1, 1, 0);
         one.bitmap.bitsPixel = 1;
         s.defaultBitmap = HBITMAP(AddStock(s, std::move(one)));
         return s;

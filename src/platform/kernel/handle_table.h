@@ -3,11 +3,16 @@
 // are the slot, the high bits the slot's generation, so a handle kept after
 // its object was freed is refused instead of reaching the slot's next object.
 // 0 is never issued.
+//
+// Each object has storage of its own and never moves while it lives: a
+// pointer taken from get() stays good across any number of add() calls (a
+// window procedure that creates windows while its caller holds its window),
+// until that object is removed.
 #pragma once
 
 #include <cassert>
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -34,7 +39,7 @@ public:
             return Handle{};
         }
         Slot& s = slots_[slot - 1];
-        s.object.emplace(std::forward<Args>(args)...);
+        s.object = std::make_unique<T>(std::forward<Args>(args)...);
         ++live_;
         return Handle(static_cast<std::uint16_t>(slot | (s.generation << SlotBits)));
     }
@@ -42,7 +47,7 @@ public:
     // The object, or null for 0, a stale handle or a handle never issued.
     T* get(Handle h) {
         Slot* s = find(h);
-        return s ? &*s->object : nullptr;
+        return s ? s->object.get() : nullptr;
     }
     const T* get(Handle h) const { return const_cast<HandleTable*>(this)->get(h); }
 
@@ -50,7 +55,9 @@ public:
     bool remove(Handle h) {
         Slot* s = find(h);
         if (!s) return false;
-        s->object.reset();
+        // The slot is free before the object goes, so that what its
+        // destructor does can never find it half destroyed.
+        std::unique_ptr<T> dying = std::move(s->object);
         s->generation = (s->generation + 1) % kGenerations;
         free_.push_back(static_cast<unsigned>(h.value & (kSlots - 1)));
         --live_;
@@ -60,19 +67,19 @@ public:
     // How many objects are alive (leak checks in tests).
     std::size_t live() const { return live_; }
 
+    // Calls f(handle, object) for each live object in slot order; objects
+    // added on the way may or may not be visited.
     template <class F>
     void forEach(F&& f) {
         for (unsigned i = 0; i < slots_.size(); ++i) {
-            if (slots_[i].object) {
-                f(Handle(static_cast<std::uint16_t>((i + 1) | (slots_[i].generation << SlotBits))),
-                  *slots_[i].object);
-            }
+            if (T* object = slots_[i].object.get())
+                f(Handle(static_cast<std::uint16_t>((i + 1) | (slots_[i].generation << SlotBits))), *object);
         }
     }
 
 private:
     struct Slot {
-        std::optional<T> object;
+        std::unique_ptr<T> object;
         unsigned generation = 0;
     };
 

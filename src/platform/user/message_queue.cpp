@@ -165,10 +165,13 @@ LRESULT DispatchMessage(const MSG* msg) {
     // at once, forever; what it left untouched is taken as painted.
     if (msg->message == WM_PAINT) {
         Window* w = Find(msg->hwnd);
-        if (w && w->update.left == before.left && w->update.top == before.top &&
-            w->update.right == before.right && w->update.bottom == before.bottom) {
+        if (w && w->update == before) {
             w->update = RECT{};
             w->updateErase = false;
+        }
+        if (w) {
+            USER_ASSERT(!w->painting, "WM_PAINT answered without EndPaint after BeginPaint");
+            w->painting = false;
         }
     }
     return r;

@@ -21,7 +21,7 @@ std::unordered_map<WORD, WindowDC>& OutDCs() {
 HDC MakeDC(HWND w, POINT origin, RECT clip) {
     Window* top = Find(TopLevelOf(w));
     if (!top || !top->surface) return HDC{};
-    HDC dc = gdi::CreateSurfaceDC(top->surface.get(), origin, clip);
+    HDC dc = gdi::CreateSurfaceDC(&*top->surface, origin, clip);
     if (dc) OutDCs()[dc.value] = WindowDC{w, TopLevelOf(w), clip};
     return dc;
 }
@@ -181,6 +181,7 @@ BOOL GetUpdateRect(HWND w, RECT* rect, BOOL) {
 HDC BeginPaint(HWND w, PAINTSTRUCT* ps) {
     Window* win = Find(w);
     if (!win || !ps) return HDC{};
+    USER_ASSERT(!win->painting, "BeginPaint while the window's last BeginPaint has not ended");
     const RECT update = win->update;
     const bool erase = win->updateErase;
     win->update = RECT{};
@@ -202,8 +203,11 @@ HDC BeginPaint(HWND w, PAINTSTRUCT* ps) {
 }
 
 void EndPaint(HWND w, const PAINTSTRUCT* ps) {
+    if (Window* win = Find(w)) {
+        USER_ASSERT(win->painting, "EndPaint without BeginPaint");
+        win->painting = false;
+    }
     if (ps && ps->hdc) ReleaseDC(w, ps->hdc);
-    if (Window* win = Find(w)) win->painting = false;
 }
 
 HDC GetDC(HWND w) {
@@ -223,7 +227,10 @@ HDC GetWindowDC(HWND w) {
 
 int ReleaseDC(HWND, HDC dc) {
     auto it = OutDCs().find(dc.value);
-    if (it == OutDCs().end()) return 0;
+    if (it == OutDCs().end()) {
+        USER_ASSERT(!dc, "ReleaseDC of a DC that GetDC, GetWindowDC or BeginPaint did not give");
+        return 0;
+    }
     const WindowDC out = it->second;
     OutDCs().erase(it);
     gdi::DeleteSurfaceDC(dc);

@@ -15,8 +15,8 @@ constexpr std::uint32_t kSlotMask = (1u << kGenerationShift) - 1;
 static_assert(user::detail::PointerRing::kSlots == kSlotMask + 1);
 
 LPARAM Token(const user::detail::PointerRing& ring, std::uint32_t slot) {
-    return static_cast<LPARAM>(kMark | (static_cast<std::uint32_t>(ring.generations[slot]) << kGenerationShift) |
-                               slot);
+    return static_cast<LPARAM>(
+        kMark | (static_cast<std::uint32_t>(ring.generations[slot]) << kGenerationShift) | slot);
 }
 
 }  // namespace

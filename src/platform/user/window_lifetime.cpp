@@ -136,8 +136,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
         ZOrder().insert(ZOrder().begin(), h);
         win->menu = menu ? menu : LoadClassMenu(*cls, instance);
         win->nativeRect = win->rect;
-        win->surface = std::make_unique<gdi::Surface>(win->rect.right - win->rect.left,
-                                                      win->rect.bottom - win->rect.top);
+        win->surface.emplace(kernel::Width(win->rect), kernel::Height(win->rect));
         win->native = Screen().create(display::Rect{win->rect}, RoleOf(*win), win->text);
     }
 

@@ -9,16 +9,21 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/display/display.h"
 #include "platform/gdi/surface.h"
 #include "platform/kernel/handle_table.h"
+#include "platform/kernel/programmer_error.h"
 #include "platform/kernel/rect.h"
 #include "platform/kernel/wintypes.h"
 #include "platform/user/class_data.h"
 #include "platform/user/user.h"
+
+// A programmer's error: reported with file and line, fatal in debug builds.
+#define USER_ASSERT(cond, what) PLATFORM_ASSERT("USER", cond, what)
 
 namespace user::detail {
 
@@ -64,7 +69,7 @@ struct Window {
     bool destroying = false;
 
     // Top-level windows only.
-    std::unique_ptr<gdi::Surface> surface;
+    std::optional<gdi::Surface> surface;
     display::NativeId native = 0;
     RECT nativeRect{};
     RECT dirty{};  // surface coordinates not yet presented
