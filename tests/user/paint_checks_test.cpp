@@ -54,8 +54,8 @@ const Misuse kMisuses[] = {
      "paint.cpp:[0-9]+: USER: BeginPaint while"},
     {"WM_PAINT without EndPaint",
      [](HWND) {
-         HWND forgetful = CreateWindow("Forgetful", "", WS_POPUP | WS_VISIBLE, 200, 10, 50, 50, HWND{}, HMENU{},
-                                       HINSTANCE{}, nullptr);
+         HWND forgetful = CreateWindow("Forgetful", "", WS_POPUP | WS_VISIBLE, 200, 10, 50, 50, HWND{},
+                                       HMENU{}, HINSTANCE{}, nullptr);
          UpdateWindow(forgetful);
      },
      "message_queue.cpp:[0-9]+: USER: WM_PAINT answered without EndPaint"},

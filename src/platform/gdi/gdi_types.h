@@ -16,7 +16,6 @@ inline constexpr int GRAY_BRUSH = 2;
 inline constexpr int DKGRAY_BRUSH = 3;
 inline constexpr int BLACK_BRUSH = 4;
 inline constexpr int NULL_BRUSH = 5;
-inline constexpr int HOLLOW_BRUSH = NULL_BRUSH;
 inline constexpr int WHITE_PEN = 6;
 inline constexpr int BLACK_PEN = 7;
 inline constexpr int NULL_PEN = 8;
@@ -27,12 +26,9 @@ inline constexpr int SYSTEM_FIXED_FONT = 16;  // 8 x 16 pixels a character
 // The built-in dialog font, for templates that name a font ("Helv").
 inline constexpr int SUNARO_DIALOG_FONT = 32;
 
-// Pen styles. Only solid and null pens are drawn; the dashed styles draw solid.
+// Pen styles. Only solid and null pens are drawn; CreatePen takes the dashed
+// styles (1 to 4) too and draws them solid.
 inline constexpr int PS_SOLID = 0;
-inline constexpr int PS_DASH = 1;
-inline constexpr int PS_DOT = 2;
-inline constexpr int PS_DASHDOT = 3;
-inline constexpr int PS_DASHDOTDOT = 4;
 inline constexpr int PS_NULL = 5;
 
 // Background modes.

@@ -11,7 +11,6 @@
 inline constexpr UINT GMEM_FIXED = 0x0000;
 inline constexpr UINT GMEM_MOVEABLE = 0x0002;
 inline constexpr UINT GMEM_ZEROINIT = 0x0040;
-inline constexpr UINT GHND = GMEM_MOVEABLE | GMEM_ZEROINIT;
 
 // A new block of `size` bytes (zero-filled with GMEM_ZEROINIT), or 0.
 HGLOBAL GlobalAlloc(UINT flags, DWORD size);

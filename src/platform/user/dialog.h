@@ -13,12 +13,7 @@
 
 // ---- dialog styles and messages ----
 inline constexpr DWORD DS_ABSALIGN = 0x01L;
-inline constexpr DWORD DS_SYSMODAL = 0x02L;
-inline constexpr DWORD DS_LOCALEDIT = 0x20L;
-inline constexpr DWORD DS_SETFONT = 0x40L;
 
-inline constexpr UINT WM_CTLCOLOR = 0x0019;
-inline constexpr UINT WM_NEXTDLGCTL = 0x0028;
 inline constexpr UINT WM_DRAWITEM = 0x002B;
 inline constexpr UINT WM_GETDLGCODE = 0x0087;
 inline constexpr UINT WM_INITDIALOG = 0x0110;
@@ -38,8 +33,6 @@ inline constexpr UINT DLGC_BUTTON = 0x2000;
 // ---- buttons ----
 inline constexpr DWORD BS_PUSHBUTTON = 0x00L;
 inline constexpr DWORD BS_DEFPUSHBUTTON = 0x01L;
-inline constexpr DWORD BS_CHECKBOX = 0x02L;
-inline constexpr DWORD BS_AUTOCHECKBOX = 0x03L;
 inline constexpr DWORD BS_RADIOBUTTON = 0x04L;
 inline constexpr DWORD BS_GROUPBOX = 0x07L;
 inline constexpr DWORD BS_AUTORADIOBUTTON = 0x09L;
@@ -87,8 +80,6 @@ inline constexpr WORD EN_MAXTEXT = 0x0501;
 // ---- list boxes ----
 inline constexpr DWORD LBS_NOTIFY = 0x0001L;
 inline constexpr DWORD LBS_SORT = 0x0002L;
-inline constexpr DWORD LBS_NOINTEGRALHEIGHT = 0x0100L;
-inline constexpr DWORD LBS_STANDARD = 0x00A00003L;  // WS_VSCROLL | WS_BORDER | LBS_SORT | LBS_NOTIFY
 
 inline constexpr UINT LB_ADDSTRING = WM_USER + 1;
 inline constexpr UINT LB_INSERTSTRING = WM_USER + 2;
@@ -114,8 +105,6 @@ inline constexpr WORD LBN_SELCHANGE = 1;
 inline constexpr WORD LBN_DBLCLK = 2;
 
 // ---- combo boxes (drop-down list) ----
-inline constexpr DWORD CBS_SIMPLE = 0x0001L;
-inline constexpr DWORD CBS_DROPDOWN = 0x0002L;
 inline constexpr DWORD CBS_DROPDOWNLIST = 0x0003L;
 inline constexpr DWORD CBS_SORT = 0x0100L;
 
@@ -145,9 +134,7 @@ inline constexpr UINT ODA_SELECT = 0x0002;
 inline constexpr UINT ODA_FOCUS = 0x0004;
 
 inline constexpr UINT ODS_SELECTED = 0x0001;
-inline constexpr UINT ODS_GRAYED = 0x0002;
 inline constexpr UINT ODS_DISABLED = 0x0004;
-inline constexpr UINT ODS_CHECKED = 0x0008;
 inline constexpr UINT ODS_FOCUS = 0x0010;
 
 // Sent to the dialog as WM_DRAWITEM with lParam pointing at it.
@@ -192,11 +179,8 @@ void MapDialogRect(HWND dialog, RECT* rect);
 
 // ---- directory lists ----
 inline constexpr UINT DDL_READWRITE = 0x0000;
-inline constexpr UINT DDL_READONLY = 0x0001;
 inline constexpr UINT DDL_HIDDEN = 0x0002;
-inline constexpr UINT DDL_SYSTEM = 0x0004;
 inline constexpr UINT DDL_DIRECTORY = 0x0010;
-inline constexpr UINT DDL_ARCHIVE = 0x0020;
 inline constexpr UINT DDL_DRIVES = 0x4000;
 inline constexpr UINT DDL_EXCLUSIVE = 0x8000;
 

@@ -43,7 +43,7 @@ MenuItem MakeItem(UINT flags, UINT id, LPCSTR text) {
 void AddDefaultSystemItems(Menu& m, const Window& w) {
     // Dialogs and fixed frames offer only Move and Close.
     const bool fixed = !(w.style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
-    const bool dialog = (w.style & DS_MODALFRAME) || (w.exStyle & WS_EX_DLGMODALFRAME) || fixed;
+    const bool dialog = HasDialogFrame(w) || fixed;
     if (!dialog) m.items.push_back(MakeItem(0, SC_RESTORE, "&Restore"));
     m.items.push_back(MakeItem(0, SC_MOVE, "&Move"));
     if (!dialog) {

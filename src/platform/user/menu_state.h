@@ -10,6 +10,9 @@
 
 namespace user::detail {
 
+// The class of the window that shows a menu on the screen.
+inline constexpr const char* kMenuClass = "#32768";
+
 struct MenuItem {
     std::string text;  // '&' marks the mnemonic; "\t" comes before a shortcut shown at the right
     UINT id = 0;

@@ -17,7 +17,6 @@ namespace user::detail {
 
 namespace {
 
-constexpr const char* kMenuClass = "#32768";
 constexpr int kItemHeight = 18;
 constexpr int kSeparatorHeight = 8;
 constexpr int kMargin = 16;

@@ -17,8 +17,6 @@ HDC GetSurfaceDC(HWND top);
 
 namespace {
 
-constexpr DWORD kModalFrame = DS_MODALFRAME;
-
 struct CaptionParts {
     RECT bar{};
     RECT systemBox{};
@@ -64,7 +62,7 @@ void PaintFrame(HDC dc, const Window& w, bool active) {
     if (m.border <= 0) return;
     paint::Frame(dc, outer, paint::kFrame);
     if (m.border == 1) return;
-    const bool modal = IsTopLevel(w) && ((w.exStyle & WS_EX_DLGMODALFRAME) || (w.style & kModalFrame));
+    const bool modal = HasDialogFrame(w);
     const COLORREF ring =
         modal || (w.style & WS_CAPTION) == WS_DLGFRAME
             ? (active ? GetSysColor(COLOR_ACTIVECAPTION) : GetSysColor(COLOR_INACTIVECAPTION))

@@ -1,32 +1,33 @@
 // System metrics and colours: the sizes of frames, captions and icons, and the
 // colour scheme of the Windows 3.1 look (grey faces, navy active caption,
 // white inactive caption with black text, teal desktop).
+#include "platform/gdi/desktop_colour.h"
 #include "platform/user/window_state.h"
 
 namespace {
 
 constexpr COLORREF kSystemColours[] = {
-    RGB(192, 192, 192),            // COLOR_SCROLLBAR
-    user::detail::kDesktopColour,  // COLOR_BACKGROUND
-    RGB(0, 0, 128),                // COLOR_ACTIVECAPTION
-    RGB(255, 255, 255),            // COLOR_INACTIVECAPTION
-    RGB(255, 255, 255),            // COLOR_MENU
-    RGB(255, 255, 255),            // COLOR_WINDOW
-    RGB(0, 0, 0),                  // COLOR_WINDOWFRAME
-    RGB(0, 0, 0),                  // COLOR_MENUTEXT
-    RGB(0, 0, 0),                  // COLOR_WINDOWTEXT
-    RGB(255, 255, 255),            // COLOR_CAPTIONTEXT
-    RGB(192, 192, 192),            // COLOR_ACTIVEBORDER
-    RGB(192, 192, 192),            // COLOR_INACTIVEBORDER
-    RGB(255, 255, 255),            // COLOR_APPWORKSPACE
-    RGB(0, 0, 128),                // COLOR_HIGHLIGHT
-    RGB(255, 255, 255),            // COLOR_HIGHLIGHTTEXT
-    RGB(192, 192, 192),            // COLOR_BTNFACE
-    RGB(128, 128, 128),            // COLOR_BTNSHADOW
-    RGB(128, 128, 128),            // COLOR_GRAYTEXT
-    RGB(0, 0, 0),                  // COLOR_BTNTEXT
-    RGB(0, 0, 0),                  // COLOR_INACTIVECAPTIONTEXT
-    RGB(255, 255, 255),            // COLOR_BTNHIGHLIGHT
+    RGB(192, 192, 192),   // COLOR_SCROLLBAR
+    gdi::kDesktopColour,  // COLOR_BACKGROUND
+    RGB(0, 0, 128),       // COLOR_ACTIVECAPTION
+    RGB(255, 255, 255),   // COLOR_INACTIVECAPTION
+    RGB(255, 255, 255),   // COLOR_MENU
+    RGB(255, 255, 255),   // COLOR_WINDOW
+    RGB(0, 0, 0),         // COLOR_WINDOWFRAME
+    RGB(0, 0, 0),         // COLOR_MENUTEXT
+    RGB(0, 0, 0),         // COLOR_WINDOWTEXT
+    RGB(255, 255, 255),   // COLOR_CAPTIONTEXT
+    RGB(192, 192, 192),   // COLOR_ACTIVEBORDER
+    RGB(192, 192, 192),   // COLOR_INACTIVEBORDER
+    RGB(255, 255, 255),   // COLOR_APPWORKSPACE
+    RGB(0, 0, 128),       // COLOR_HIGHLIGHT
+    RGB(255, 255, 255),   // COLOR_HIGHLIGHTTEXT
+    RGB(192, 192, 192),   // COLOR_BTNFACE
+    RGB(128, 128, 128),   // COLOR_BTNSHADOW
+    RGB(128, 128, 128),   // COLOR_GRAYTEXT
+    RGB(0, 0, 0),         // COLOR_BTNTEXT
+    RGB(0, 0, 0),         // COLOR_INACTIVECAPTIONTEXT
+    RGB(255, 255, 255),   // COLOR_BTNHIGHLIGHT
 };
 
 }  // namespace

@@ -56,7 +56,6 @@ inline constexpr UINT WM_ACTIVATE = 0x0006;
 inline constexpr UINT WM_SETFOCUS = 0x0007;
 inline constexpr UINT WM_KILLFOCUS = 0x0008;
 inline constexpr UINT WM_ENABLE = 0x000A;
-inline constexpr UINT WM_SETREDRAW = 0x000B;
 inline constexpr UINT WM_SETTEXT = 0x000C;
 inline constexpr UINT WM_GETTEXT = 0x000D;
 inline constexpr UINT WM_GETTEXTLENGTH = 0x000E;
@@ -65,20 +64,10 @@ inline constexpr UINT WM_CLOSE = 0x0010;
 inline constexpr UINT WM_QUIT = 0x0012;
 inline constexpr UINT WM_QUERYOPEN = 0x0013;
 inline constexpr UINT WM_ERASEBKGND = 0x0014;
-inline constexpr UINT WM_SYSCOLORCHANGE = 0x0015;
 inline constexpr UINT WM_SHOWWINDOW = 0x0018;
-inline constexpr UINT WM_ACTIVATEAPP = 0x001C;
-inline constexpr UINT WM_SETCURSOR = 0x0020;
 inline constexpr UINT WM_MOUSEACTIVATE = 0x0021;
-inline constexpr UINT WM_GETMINMAXINFO = 0x0024;
-inline constexpr UINT WM_PAINTICON = 0x0026;
-inline constexpr UINT WM_ICONERASEBKGND = 0x0027;
-inline constexpr UINT WM_SETFONT = 0x0030;
-inline constexpr UINT WM_GETFONT = 0x0031;
-inline constexpr UINT WM_QUERYDRAGICON = 0x0037;
 inline constexpr UINT WM_NCCREATE = 0x0081;
 inline constexpr UINT WM_NCDESTROY = 0x0082;
-inline constexpr UINT WM_NCCALCSIZE = 0x0083;
 inline constexpr UINT WM_NCHITTEST = 0x0084;
 inline constexpr UINT WM_NCPAINT = 0x0085;
 inline constexpr UINT WM_NCACTIVATE = 0x0086;
@@ -101,12 +90,8 @@ inline constexpr UINT WM_SYSCHAR = 0x0106;
 inline constexpr UINT WM_COMMAND = 0x0111;
 inline constexpr UINT WM_SYSCOMMAND = 0x0112;
 inline constexpr UINT WM_TIMER = 0x0113;
-inline constexpr UINT WM_HSCROLL = 0x0114;
-inline constexpr UINT WM_VSCROLL = 0x0115;
 inline constexpr UINT WM_INITMENU = 0x0116;
 inline constexpr UINT WM_INITMENUPOPUP = 0x0117;
-inline constexpr UINT WM_MENUSELECT = 0x011F;
-inline constexpr UINT WM_ENTERIDLE = 0x0121;
 inline constexpr UINT WM_MOUSEMOVE = 0x0200;
 inline constexpr UINT WM_LBUTTONDOWN = 0x0201;
 inline constexpr UINT WM_LBUTTONUP = 0x0202;
@@ -118,7 +103,6 @@ inline constexpr UINT WM_MBUTTONDOWN = 0x0207;
 inline constexpr UINT WM_MBUTTONUP = 0x0208;
 inline constexpr UINT WM_MBUTTONDBLCLK = 0x0209;
 inline constexpr UINT WM_QUERYNEWPALETTE = 0x030F;
-inline constexpr UINT WM_PALETTEISCHANGING = 0x0310;
 inline constexpr UINT WM_PALETTECHANGED = 0x0311;
 inline constexpr UINT WM_USER = 0x0400;
 
@@ -130,7 +114,6 @@ inline constexpr WPARAM WA_CLICKACTIVE = 2;
 // WM_SIZE's wParam.
 inline constexpr WPARAM SIZE_RESTORED = 0;
 inline constexpr WPARAM SIZE_MINIMIZED = 1;
-inline constexpr WPARAM SIZE_MAXIMIZED = 2;
 
 // Mouse messages' wParam: the buttons and keys held.
 inline constexpr WPARAM MK_LBUTTON = 0x0001;
@@ -147,12 +130,7 @@ inline constexpr WPARAM MK_MBUTTON = 0x0010;
 inline constexpr UINT CS_VREDRAW = 0x0001;
 inline constexpr UINT CS_HREDRAW = 0x0002;
 inline constexpr UINT CS_DBLCLKS = 0x0008;
-inline constexpr UINT CS_OWNDC = 0x0020;
-inline constexpr UINT CS_CLASSDC = 0x0040;
-inline constexpr UINT CS_PARENTDC = 0x0080;
-inline constexpr UINT CS_NOCLOSE = 0x0200;
 inline constexpr UINT CS_SAVEBITS = 0x0800;
-inline constexpr UINT CS_GLOBALCLASS = 0x4000;
 
 inline constexpr DWORD WS_OVERLAPPED = 0x00000000L;
 inline constexpr DWORD WS_POPUP = 0x80000000L;
@@ -160,14 +138,10 @@ inline constexpr DWORD WS_CHILD = 0x40000000L;
 inline constexpr DWORD WS_MINIMIZE = 0x20000000L;
 inline constexpr DWORD WS_VISIBLE = 0x10000000L;
 inline constexpr DWORD WS_DISABLED = 0x08000000L;
-inline constexpr DWORD WS_CLIPSIBLINGS = 0x04000000L;
-inline constexpr DWORD WS_CLIPCHILDREN = 0x02000000L;
-inline constexpr DWORD WS_MAXIMIZE = 0x01000000L;
 inline constexpr DWORD WS_CAPTION = 0x00C00000L;  // WS_BORDER | WS_DLGFRAME
 inline constexpr DWORD WS_BORDER = 0x00800000L;
 inline constexpr DWORD WS_DLGFRAME = 0x00400000L;
 inline constexpr DWORD WS_VSCROLL = 0x00200000L;
-inline constexpr DWORD WS_HSCROLL = 0x00100000L;
 inline constexpr DWORD WS_SYSMENU = 0x00080000L;
 inline constexpr DWORD WS_THICKFRAME = 0x00040000L;
 inline constexpr DWORD WS_GROUP = 0x00020000L;
@@ -175,13 +149,10 @@ inline constexpr DWORD WS_TABSTOP = 0x00010000L;
 inline constexpr DWORD WS_MINIMIZEBOX = 0x00020000L;
 inline constexpr DWORD WS_MAXIMIZEBOX = 0x00010000L;
 inline constexpr DWORD WS_OVERLAPPEDWINDOW = 0x00CF0000L;
-inline constexpr DWORD WS_POPUPWINDOW = WS_POPUP | WS_BORDER | WS_SYSMENU;
 // The dialog frame, which the window layer draws on any window that asks.
 inline constexpr DWORD DS_MODALFRAME = 0x80L;
-inline constexpr DWORD WS_CHILDWINDOW = WS_CHILD;
 
 inline constexpr DWORD WS_EX_DLGMODALFRAME = 0x00000001L;
-inline constexpr DWORD WS_EX_TOPMOST = 0x00000008L;
 
 // x or width of CreateWindow: let the system choose. The 16-bit value
 // 0x8000 also arrives as -32768; both are taken.
@@ -255,7 +226,6 @@ inline constexpr int SW_SHOWNORMAL = 1;
 inline constexpr int SW_NORMAL = 1;
 inline constexpr int SW_SHOWMINIMIZED = 2;
 inline constexpr int SW_SHOWMAXIMIZED = 3;
-inline constexpr int SW_MAXIMIZE = 3;
 inline constexpr int SW_SHOWNOACTIVATE = 4;
 inline constexpr int SW_SHOW = 5;
 inline constexpr int SW_MINIMIZE = 6;
@@ -283,7 +253,6 @@ int GetWindowText(HWND window, LPSTR buffer, int max);
 int GetWindowTextLength(HWND window);
 void SetWindowText(HWND window, LPCSTR text);
 
-inline constexpr int GWL_WNDPROC = -4;
 inline constexpr int GWW_HINSTANCE = -6;
 inline constexpr int GWW_HWNDPARENT = -8;
 inline constexpr int GWW_ID = -12;
@@ -324,7 +293,6 @@ void PostQuitMessage(int exitCode);
 BOOL GetMessage(MSG* msg, HWND window, UINT filterMin, UINT filterMax);
 inline constexpr UINT PM_NOREMOVE = 0x0000;
 inline constexpr UINT PM_REMOVE = 0x0001;
-inline constexpr UINT PM_NOYIELD = 0x0002;
 BOOL PeekMessage(MSG* msg, HWND window, UINT filterMin, UINT filterMax, UINT flags);
 // Posts WM_CHAR (or WM_SYSCHAR) for a key press that makes a character.
 BOOL TranslateMessage(const MSG* msg);
@@ -423,7 +391,6 @@ inline constexpr int HTNOWHERE = 0;
 inline constexpr int HTCLIENT = 1;
 inline constexpr int HTCAPTION = 2;
 inline constexpr int HTSYSMENU = 3;
-inline constexpr int HTMENU = 5;
 inline constexpr int HTMINBUTTON = 8;
 inline constexpr int HTMAXBUTTON = 9;
 inline constexpr int HTBORDER = 18;
@@ -433,13 +400,10 @@ inline constexpr UINT SC_SIZE = 0xF000;
 inline constexpr UINT SC_MOVE = 0xF010;
 inline constexpr UINT SC_MINIMIZE = 0xF020;
 inline constexpr UINT SC_MAXIMIZE = 0xF030;
-inline constexpr UINT SC_NEXTWINDOW = 0xF040;
-inline constexpr UINT SC_PREVWINDOW = 0xF050;
 inline constexpr UINT SC_CLOSE = 0xF060;
 inline constexpr UINT SC_MOUSEMENU = 0xF090;
 inline constexpr UINT SC_KEYMENU = 0xF100;
 inline constexpr UINT SC_RESTORE = 0xF120;
-inline constexpr UINT SC_TASKLIST = 0xF130;
 
 // ---- menus ----
 inline constexpr UINT MF_INSERT = 0x0000;
@@ -457,8 +421,6 @@ inline constexpr UINT MF_UNCHECKED = 0x0000;
 inline constexpr UINT MF_CHECKED = 0x0008;
 inline constexpr UINT MF_STRING = 0x0000;
 inline constexpr UINT MF_POPUP = 0x0010;
-inline constexpr UINT MF_HILITE = 0x0080;
-inline constexpr UINT MF_END = 0x0080;
 
 HMENU CreateMenu();
 HMENU CreatePopupMenu();
@@ -504,19 +466,15 @@ inline constexpr UINT MB_YESNOCANCEL = 0x0003;
 inline constexpr UINT MB_YESNO = 0x0004;
 inline constexpr UINT MB_RETRYCANCEL = 0x0005;
 inline constexpr UINT MB_TYPEMASK = 0x000F;
-inline constexpr UINT MB_ICONHAND = 0x0010;
 inline constexpr UINT MB_ICONSTOP = 0x0010;
 inline constexpr UINT MB_ICONQUESTION = 0x0020;
 inline constexpr UINT MB_ICONEXCLAMATION = 0x0030;
-inline constexpr UINT MB_ICONASTERISK = 0x0040;
 inline constexpr UINT MB_ICONINFORMATION = 0x0040;
 inline constexpr UINT MB_ICONMASK = 0x00F0;
 inline constexpr UINT MB_DEFBUTTON1 = 0x0000;
 inline constexpr UINT MB_DEFBUTTON2 = 0x0100;
 inline constexpr UINT MB_DEFBUTTON3 = 0x0200;
 inline constexpr UINT MB_APPLMODAL = 0x0000;
-inline constexpr UINT MB_SYSTEMMODAL = 0x1000;
-inline constexpr UINT MB_TASKMODAL = 0x2000;
 
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;

@@ -9,10 +9,6 @@ namespace user::detail {
 
 namespace {
 
-// The modal frame bit of dialog styles; on child windows the same bit is a
-// control style, so it counts only for top-level windows.
-constexpr DWORD kModalFrame = DS_MODALFRAME;
-
 bool LetsClicksThrough(HWND child, POINT screen) {
     const LRESULT hit = SendMessage(child, WM_NCHITTEST, 0,
                                     MAKELPARAM(static_cast<WORD>(screen.x), static_cast<WORD>(screen.y)));
@@ -41,11 +37,15 @@ HWND ChildAt(HWND parent, POINT screen) {
 
 }  // namespace
 
+bool HasDialogFrame(const Window& w) {
+    return IsTopLevel(w) && ((w.style & DS_MODALFRAME) || (w.exStyle & WS_EX_DLGMODALFRAME));
+}
+
 FrameMetrics FrameOf(const Window& w) {
     FrameMetrics m;
     if (w.iconic) return m;
     const bool top = IsTopLevel(w);
-    if (top && ((w.exStyle & WS_EX_DLGMODALFRAME) || (w.style & kModalFrame))) {
+    if (HasDialogFrame(w)) {
         m.border = GetSystemMetrics(SM_CXDLGFRAME);
     } else if (top && (w.style & WS_THICKFRAME)) {
         m.border = GetSystemMetrics(SM_CXFRAME);

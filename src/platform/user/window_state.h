@@ -84,6 +84,9 @@ std::vector<HWND>& ZOrder();
 WindowClass* FindClass(const char* name);
 
 // ---- geometry (window_geometry.cpp) ----
+// A top-level window with the dialog frame (DS_MODALFRAME, which on a child
+// is a control style, or WS_EX_DLGMODALFRAME).
+bool HasDialogFrame(const Window& w);
 // Frame thickness on each side and the caption's height.
 struct FrameMetrics {
     int border = 0;
@@ -121,7 +124,6 @@ void InvalidateTree(HWND w);  // the whole window and its children, frame includ
 // What a top-level window no longer covers of the screen rectangle (it was
 // hidden or moved away) is invalidated, with erasing, in the windows below it.
 void ExposeBelow(HWND leaving, RECT screen);
-void EraseAndPaintFrame(HWND w);
 // The first window needing WM_PAINT, parents before children; 0 if none.
 HWND NextWindowToPaint();
 void PaintFramesNow();
@@ -167,9 +169,6 @@ std::size_t MenuCount();
 // ---- moving a window with the mouse or keyboard (window_move.cpp) ----
 void BeginMove(HWND w, POINT screenStart, bool byKeyboard);
 bool MoveInput(const display::InputEvent& e);  // true: consumed
-
-// ---- system colours (system_metrics.cpp) ----
-inline constexpr COLORREF kDesktopColour = RGB(0, 128, 128);
 
 // Calls the window's procedure, guarding against a handle that died.
 LRESULT CallProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam);

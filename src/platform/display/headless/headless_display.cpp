@@ -5,8 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/gdi/desktop_colour.h"
+
 namespace display {
 namespace {
+
+constexpr gdi::Pixel kDesktop = gdi::ToPixel(gdi::kDesktopColour);
 
 InputEvent PointerEvent(InputEvent::Kind kind, int x, int y, Button b) {
     InputEvent e;
@@ -34,13 +38,12 @@ DWORD HeadlessDisplay::now() const {
     return kernel::CurrentClock().now();
 }
 
-NativeId HeadlessDisplay::create(Rect r, Role role, std::string_view title) {
+NativeId HeadlessDisplay::create(Rect r, Role role, std::string_view) {
     const NativeId id = next_++;
     Native& n = windows_[id];
     n.bounds = r;
     n.role = role;
-    n.title = std::string(title);
-    n.pixels.resize(r.width(), r.height(), desktop_);
+    n.pixels.resize(r.width(), r.height(), kDesktop);
     order_.push_back(id);
     stack(id);
     return id;
@@ -49,7 +52,6 @@ NativeId HeadlessDisplay::create(Rect r, Role role, std::string_view title) {
 void HeadlessDisplay::destroy(NativeId id) {
     windows_.erase(id);
     std::erase(order_, id);
-    if (captured_ == id) captured_.reset();
 }
 
 void HeadlessDisplay::setBounds(NativeId id, Rect r) {
@@ -57,16 +59,12 @@ void HeadlessDisplay::setBounds(NativeId id, Rect r) {
     if (it == windows_.end()) return;
     Native& n = it->second;
     if (n.bounds.width() != r.width() || n.bounds.height() != r.height())
-        n.pixels.resize(r.width(), r.height(), desktop_);
+        n.pixels.resize(r.width(), r.height(), kDesktop);
     n.bounds = r;
 }
 
 void HeadlessDisplay::setVisible(NativeId id, bool visible) {
     if (auto it = windows_.find(id); it != windows_.end()) it->second.visible = visible;
-}
-
-void HeadlessDisplay::setTitle(NativeId id, std::string_view title) {
-    if (auto it = windows_.find(id); it != windows_.end()) it->second.title = std::string(title);
 }
 
 void HeadlessDisplay::setRole(NativeId id, Role role) {
@@ -181,7 +179,7 @@ void HeadlessDisplay::key(unsigned vk, unsigned char ch, unsigned modifiers) {
 }
 
 gdi::Surface HeadlessDisplay::screenshot() const {
-    gdi::Surface out(screen_.width, screen_.height, desktop_);
+    gdi::Surface out(screen_.width, screen_.height, kDesktop);
     for (NativeId id : order_) {
         const Native& n = windows_.at(id);
         if (!n.visible) continue;
@@ -206,22 +204,6 @@ std::optional<Rect> HeadlessDisplay::boundsOf(NativeId id) const {
     auto it = windows_.find(id);
     if (it == windows_.end()) return std::nullopt;
     return it->second.bounds;
-}
-
-bool HeadlessDisplay::isVisible(NativeId id) const {
-    auto it = windows_.find(id);
-    return it != windows_.end() && it->second.visible;
-}
-
-std::string HeadlessDisplay::titleOf(NativeId id) const {
-    auto it = windows_.find(id);
-    return it == windows_.end() ? std::string() : it->second.title;
-}
-
-std::optional<Role> HeadlessDisplay::roleOf(NativeId id) const {
-    auto it = windows_.find(id);
-    if (it == windows_.end()) return std::nullopt;
-    return it->second.role;
 }
 
 }  // namespace display

@@ -16,7 +16,6 @@
 #include <deque>
 #include <functional>
 #include <map>
-#include <string>
 #include <vector>
 
 #include "platform/display/display.h"
@@ -33,15 +32,15 @@ public:
     void destroy(NativeId id) override;
     void setBounds(NativeId id, Rect screenRect) override;
     void setVisible(NativeId id, bool visible) override;
-    void setTitle(NativeId id, std::string_view title) override;
     void setRole(NativeId id, Role role) override;
     void raise(NativeId id) override;
     void present(NativeId id, const gdi::Surface& whole, Rect dirty) override;
-    void capturePointer(std::optional<NativeId> id) override { captured_ = id; }
+    // Titles are not shown, and the pointer goes only where tests put it.
+    void setTitle(NativeId, std::string_view) override {}
+    void capturePointer(std::optional<NativeId>) override {}
     std::optional<InputEvent> wait(Milliseconds timeout) override;
 
     // ---- input, delivered at the next wait ----
-    void inject(const InputEvent& e) { pending_.push_back(e); }
     void move(int x, int y);
     void press(int x, int y, Button b = Button::Left);
     void release(int x, int y, Button b = Button::Left);
@@ -52,34 +51,25 @@ public:
     void key(unsigned virtualKey, unsigned char character = 0, unsigned modifiers = 0);
     void keyDown(unsigned virtualKey, unsigned char character = 0, unsigned modifiers = 0);
     void keyUp(unsigned virtualKey, unsigned modifiers = 0);
-    bool hasPendingInput() const { return !pending_.empty(); }
 
     // ---- the script ----
     void at(DWORD time, const InputEvent& e);
     void at(DWORD time, std::function<void()> action);
-    bool scriptDone() const { return script_.empty(); }
 
     // ---- looking ----
     gdi::Surface screenshot() const;
-    gdi::Pixel desktopColour() const { return desktop_; }
-    void setDesktopColour(gdi::Pixel p) { desktop_ = p; }
     // How many times wait() was called.
     int waitCount() const { return waits_; }
     std::size_t liveWindows() const { return windows_.size(); }
     // The topmost visible native window at a screen point, 0 for the desktop.
     NativeId windowAt(int x, int y) const;
     std::optional<Rect> boundsOf(NativeId id) const;
-    bool isVisible(NativeId id) const;
-    std::string titleOf(NativeId id) const;
-    std::optional<Role> roleOf(NativeId id) const;
-    std::optional<NativeId> captured() const { return captured_; }
 
 private:
     struct Native {
         Rect bounds;
         Role role;
         bool visible = false;
-        std::string title;
         gdi::Surface pixels;
     };
     struct Entry {
@@ -88,18 +78,17 @@ private:
         std::function<void()> action;
     };
 
+    void inject(const InputEvent& e) { pending_.push_back(e); }
     void stack(NativeId id);
     DWORD now() const;
 
     Size screen_;
     kernel::ManualClock* clock_;
-    gdi::Pixel desktop_ = 0x008080;
     NativeId next_ = 1;
     std::map<NativeId, Native> windows_;
     std::vector<NativeId> order_;  // bottom first
     std::deque<InputEvent> pending_;
     std::multimap<DWORD, Entry> script_;
-    std::optional<NativeId> captured_;
     int waits_ = 0;
 };
 
