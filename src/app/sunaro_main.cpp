@@ -11,7 +11,6 @@
 #include "datafiles/data_folders.h"
 #include "platform/display/headless/headless_display.h"
 #include "platform/display/sdl/sdl_display.h"
-#include "platform/gdi/png_file.h"
 #include "platform/kernel/clock.h"
 #include "platform/user/user.h"
 #include "platform/user/user_driver.h"
@@ -45,7 +44,7 @@ int RunSnapshot(const LaunchOptions& options) {
     });
     screen.at(200, [&] {
         opened = popupWindow && IsWindow(popupWindow);
-        saved = gdi::WritePng(screen.screenshot(), options.snapshotPath);
+        saved = screen.saveScreenshot(options.snapshotPath);
     });
     screen.at(300, [&] { screen.release(icon.x, icon.y, display::Button::Right); });
     screen.at(400, [&] { PostMessage(mainWindow, WM_COMMAND, kQuitCommand, 0); });

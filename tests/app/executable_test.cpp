@@ -10,7 +10,7 @@
 #include <string>
 
 #include "kernel/scratch_folder.h"
-#include "platform/gdi/png_file.h"
+#include "platform/image/png_file.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ TEST_F(Executable, SnapshotInAFolderWithDataWritesThePicture) {
     Outcome out = RunProgram(folder_.path(), "--snapshot shot.png --screen 800x600");
     EXPECT_EQ(out.code, 0) << out.output;
     gdi::Surface shot;
-    ASSERT_TRUE(gdi::ReadPng(folder_.file("shot.png"), shot));
+    ASSERT_TRUE(image::ReadPng(folder_.file("shot.png"), shot));
     EXPECT_EQ(shot.width(), 800);
     EXPECT_EQ(shot.height(), 600);
     // A fresh settings file puts the popup in the top right corner: its frame

@@ -19,7 +19,7 @@
 #include <thread>
 
 #include "platform/gdi/gdi.h"
-#include "platform/gdi/png_file.h"
+#include "platform/image/png_file.h"
 #include "sdl/program_process.h"
 #include "sdl/x_session.h"
 #include "support/golden.h"
@@ -173,7 +173,7 @@ TEST_P(DesktopPopupTest, HeldRightButtonShowsTheEntryAtItsAreaAsTheSnapshotDraws
                                     work_, log_, 60000);
     ASSERT_EQ(made, 0) << log();
     gdi::Surface snapshot;
-    ASSERT_TRUE(gdi::ReadPng(reference, snapshot));
+    ASSERT_TRUE(image::ReadPng(reference, snapshot));
 
     ASSERT_NO_FATAL_FAILURE(StartOnDesktop());
     MoveToIcon();
@@ -193,7 +193,7 @@ TEST_P(DesktopPopupTest, HeldRightButtonShowsTheEntryAtItsAreaAsTheSnapshotDraws
     Eventually(
         [&] {
             gdi::Surface shot;
-            if (!sdltest::Screenshot(shotPath) || !gdi::ReadPng(shotPath, shot)) return false;
+            if (!sdltest::Screenshot(shotPath) || !image::ReadPng(shotPath, shot)) return false;
             actual = Cut(shot, *popup);
             return support::Compare(expected, actual).count == 0;
         },
@@ -201,8 +201,8 @@ TEST_P(DesktopPopupTest, HeldRightButtonShowsTheEntryAtItsAreaAsTheSnapshotDraws
     const auto difference = support::Compare(expected, actual);
     if (difference.count != 0) {
         const std::string out = support::GoldenOutputFolder() + "/desktop_popup_" + std::to_string(getpid());
-        gdi::WritePng(expected, out + ".expected.png");
-        gdi::WritePng(actual, out + ".actual.png");
+        image::WritePng(expected, out + ".expected.png");
+        image::WritePng(actual, out + ".actual.png");
     }
     EXPECT_EQ(difference.count, 0) << "first at " << difference.firstX << "," << difference.firstY
                                    << " of the popup; both pictures in " << support::GoldenOutputFolder();
@@ -247,7 +247,7 @@ TEST_P(DesktopMenuTest, LeftClickOpensTheSystemMenuAndItsCloseEndsTheProgram) {
     // Its pixels are those of the user layer's icon menu, moved down with the
     // bottom of the screen.
     gdi::Surface golden;
-    ASSERT_TRUE(gdi::ReadPng(SUNARO_TEST_DATA "/golden/user_icon_system_menu.png", golden));
+    ASSERT_TRUE(image::ReadPng(SUNARO_TEST_DATA "/golden/user_icon_system_menu.png", golden));
     sdltest::Geometry inGolden = *where;
     inGolden.y -= kScreenHeight - kMenuGoldenScreenHeight;
     const gdi::Surface expected = Cut(golden, inGolden);
@@ -256,7 +256,7 @@ TEST_P(DesktopMenuTest, LeftClickOpensTheSystemMenuAndItsCloseEndsTheProgram) {
     Eventually(
         [&] {
             gdi::Surface shot;
-            if (!sdltest::Screenshot(shotPath) || !gdi::ReadPng(shotPath, shot)) return false;
+            if (!sdltest::Screenshot(shotPath) || !image::ReadPng(shotPath, shot)) return false;
             actual = Cut(shot, *where);
             return support::Compare(expected, actual).count == 0;
         },

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "platform/gdi/png_file.h"
+#include "platform/image/png_file.h"
 
 namespace support {
 namespace {
@@ -72,26 +72,26 @@ SurfaceDifference Compare(const gdi::Surface& expected, const gdi::Surface& actu
 ::testing::AssertionResult MatchesGolden(const gdi::Surface& actual, const std::string& name) {
     const std::string expectedPath = std::string(SUNARO_GOLDEN_DIR) + "/" + name + ".png";
     if (UpdateRequested()) {
-        if (!gdi::WritePng(actual, expectedPath))
+        if (!image::WritePng(actual, expectedPath))
             return ::testing::AssertionFailure() << "cannot write " << expectedPath;
         return ::testing::AssertionSuccess() << "wrote " << expectedPath;
     }
     const std::string out = GoldenOutputFolder() + "/" + name;
     gdi::Surface expected;
-    if (!gdi::ReadPng(expectedPath, expected)) {
-        gdi::WritePng(actual, out + ".actual.png");
+    if (!image::ReadPng(expectedPath, expected)) {
+        image::WritePng(actual, out + ".actual.png");
         return ::testing::AssertionFailure() << "no golden image " << expectedPath << "; the actual one is "
                                              << out << ".actual.png (SUNARO_UPDATE_GOLDEN=1 writes it)";
     }
     const SurfaceDifference d = Compare(expected, actual);
     if (d.count == 0) return ::testing::AssertionSuccess();
-    gdi::WritePng(actual, out + ".actual.png");
+    image::WritePng(actual, out + ".actual.png");
     std::ostringstream why;
     if (d.count < 0) {
         why << name << ": size " << actual.width() << "x" << actual.height() << ", expected "
             << expected.width() << "x" << expected.height();
     } else {
-        gdi::WritePng(DiffImage(expected, actual), out + ".diff.png");
+        image::WritePng(DiffImage(expected, actual), out + ".diff.png");
         why << name << ": " << d.count << " pixel(s) differ, the first at (" << d.firstX << ", " << d.firstY
             << "): " << Hex(actual.at(d.firstX, d.firstY)) << ", expected "
             << Hex(expected.at(d.firstX, d.firstY)) << "; see " << out << ".actual.png and .diff.png";

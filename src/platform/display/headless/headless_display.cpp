@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/gdi/desktop_colour.h"
+#include "platform/image/png_file.h"
 
 namespace display {
 namespace {
@@ -190,6 +191,10 @@ gdi::Surface HeadlessDisplay::screenshot() const {
         }
     }
     return out;
+}
+
+bool HeadlessDisplay::saveScreenshot(const std::string& path) const {
+    return image::WritePng(screenshot(), path);
 }
 
 NativeId HeadlessDisplay::windowAt(int x, int y) const {

@@ -16,6 +16,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "platform/display/display.h"
@@ -58,6 +59,8 @@ public:
 
     // ---- looking ----
     gdi::Surface screenshot() const;
+    // The screenshot as a PNG file; false when it cannot be written.
+    bool saveScreenshot(const std::string& path) const;
     // How many times wait() was called.
     int waitCount() const { return waits_; }
     std::size_t liveWindows() const { return windows_.size(); }

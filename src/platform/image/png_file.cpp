@@ -1,12 +1,15 @@
 // PNG files through libpng's simplified interface, as 8-bit RGB.
-#include "platform/gdi/png_file.h"
+#include "platform/image/png_file.h"
 
 #include <png.h>
 
 #include <cstdio>
 #include <vector>
 
-namespace gdi {
+namespace image {
+
+using gdi::Pixel;
+using gdi::Surface;
 
 bool WritePng(const Surface& surface, const std::string& path) {
     if (surface.empty()) return false;
@@ -53,4 +56,4 @@ bool ReadPng(const std::string& path, Surface& surface) {
     return true;
 }
 
-}  // namespace gdi
+}  // namespace image

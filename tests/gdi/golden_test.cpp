@@ -1,49 +1,22 @@
-// PNG files written and read back, and the golden-image comparison's report
-// of a mismatch: the count and first position of differing pixels, and the
-// actual and diff images written beside the build's output.
+// The golden-image comparison's report of a mismatch: the count and first
+// position of differing pixels, and the actual and diff images written
+// beside the build's output.
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <string>
 
-#include "platform/gdi/png_file.h"
+#include "platform/image/png_file.h"
 #include "support/golden.h"
 
 namespace {
-
-std::string Scratch(const char* name) {
-    const char* windir = std::getenv("SUNARO_WINDIR");
-    std::filesystem::path dir = windir ? windir : "/tmp";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
-}
 
 gdi::Surface Sample() {
     gdi::Surface s(5, 3, 0x102030);
     s.set(0, 0, 0xFF0000);
     s.set(4, 2, 0x00FF7F);
     return s;
-}
-
-TEST(PngTest, WrittenSurfaceReadsBackPixelForPixel) {
-    const std::string path = Scratch("round_trip.png");
-    ASSERT_TRUE(gdi::WritePng(Sample(), path));
-    gdi::Surface back;
-    ASSERT_TRUE(gdi::ReadPng(path, back));
-    EXPECT_EQ(back.width(), 5);
-    EXPECT_EQ(back.pixels(), Sample().pixels());
-}
-
-TEST(PngTest, FailuresAreReportedAndLeaveTheSurfaceAlone) {
-    const std::string notPng = Scratch("not_a.png");
-    std::ofstream(notPng) << "plain text";
-    gdi::Surface s = Sample();
-    EXPECT_FALSE(gdi::ReadPng(notPng, s));
-    EXPECT_FALSE(gdi::ReadPng(Scratch("missing.png"), s));
-    EXPECT_EQ(s.pixels(), Sample().pixels());
-    EXPECT_FALSE(gdi::WritePng(s, Scratch("no/such/folder/x.png")));
-    EXPECT_FALSE(gdi::WritePng(gdi::Surface(), Scratch("empty.png")));
 }
 
 TEST(GoldenTest, CompareCountsDifferencesAndFindsTheFirstInRowOrder) {
@@ -61,7 +34,7 @@ TEST(GoldenTest, CompareCountsDifferencesAndFindsTheFirstInRowOrder) {
 TEST(GoldenTest, AMismatchIsReportedWithItsImages) {
     if (std::getenv("SUNARO_UPDATE_GOLDEN")) GTEST_SKIP() << "updating golden images";
     gdi::Surface expected;
-    ASSERT_TRUE(gdi::ReadPng(SUNARO_TEST_DATA "/golden/gdi_text_sample.png", expected));
+    ASSERT_TRUE(image::ReadPng(SUNARO_TEST_DATA "/golden/gdi_text_sample.png", expected));
     gdi::Surface changed = expected;
     changed.set(7, 5, changed.at(7, 5) ^ 0xFFFFFF);
     const std::string out = support::GoldenOutputFolder() + "/gdi_text_sample";
@@ -72,9 +45,9 @@ TEST(GoldenTest, AMismatchIsReportedWithItsImages) {
     EXPECT_NE(std::string(r.message()).find("1 pixel(s) differ, the first at (7, 5)"), std::string::npos)
         << r.message();
     gdi::Surface actual, diff;
-    ASSERT_TRUE(gdi::ReadPng(out + ".actual.png", actual));
+    ASSERT_TRUE(image::ReadPng(out + ".actual.png", actual));
     EXPECT_EQ(actual.pixels(), changed.pixels());
-    ASSERT_TRUE(gdi::ReadPng(out + ".diff.png", diff));
+    ASSERT_TRUE(image::ReadPng(out + ".diff.png", diff));
     EXPECT_EQ(diff.at(7, 5), 0xFF0000u);
     EXPECT_NE(diff.at(0, 0), 0xFF0000u);
     EXPECT_FALSE(support::MatchesGolden(changed, "no_such_golden"));
