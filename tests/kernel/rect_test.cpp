@@ -56,6 +56,8 @@ TEST(Rect, IntersectionAndUnionLeaveNoStrayEmptyRectangles) {
         EXPECT_EQ(kernel::Union(p.b, p.a), p.bounds);
     }
     EXPECT_EQ(kernel::Offset(RECT{1, 2, 3, 4}, -1, 10), (RECT{0, 12, 2, 14}));
+    EXPECT_EQ(kernel::Inset(RECT{0, 0, 10, 6}, 2), (RECT{2, 2, 8, 4}));
+    EXPECT_TRUE(kernel::IsEmpty(kernel::Inset(RECT{0, 0, 3, 3}, 2)));
 }
 
 }  // namespace

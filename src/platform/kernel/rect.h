@@ -28,6 +28,11 @@ constexpr RECT Offset(RECT r, int dx, int dy) {
     return RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
 }
 
+// Moved in by `d` on every side (out, for a negative `d`).
+constexpr RECT Inset(RECT r, int d) {
+    return RECT{r.left + d, r.top + d, r.right - d, r.bottom - d};
+}
+
 // What both cover; RECT{} when they do not overlap, so an empty result
 // never carries a stray position.
 constexpr RECT Intersect(RECT a, RECT b) {

@@ -56,7 +56,7 @@ void PushButtonFrame(HDC dc, RECT r, bool pressed, bool isDefault) {
         VLine(dc, r.left + i, r.top + 1, r.bottom - 1, kFrame);
         VLine(dc, r.right - 1 - i, r.top + 1, r.bottom - 1, kFrame);
     }
-    Bevel(dc, RECT{r.left + t, r.top + t, r.right - t, r.bottom - t}, pressed);
+    Bevel(dc, kernel::Inset(r, t), pressed);
 }
 
 void RadioCircle(HDC dc, int x, int y, bool checked, bool disabled) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/gdi/gdi.h"
+#include "platform/kernel/rect.h"
 #include "platform/user/control_paint.h"
 #include "platform/user/dialog_internal.h"
 #include "platform/user/help.h"
@@ -132,7 +133,7 @@ void PaintText(HWND w, HDC dc) {
     const RECT down{bar.left, bar.bottom - paint::kScrollWidth, bar.right, bar.bottom};
     for (const RECT& a : {up, down}) {
         paint::Frame(dc, a, paint::kFrame);
-        paint::Bevel(dc, RECT{a.left + 1, a.top + 1, a.right - 1, a.bottom - 1}, false);
+        paint::Bevel(dc, kernel::Inset(a, 1), false);
     }
     const bool scrolls = MaxScroll() > 0;
     paint::Arrow(dc, up, true, scrolls ? paint::kFrame : paint::kShadow);
@@ -142,7 +143,7 @@ void PaintText(HWND w, HDC dc) {
         const int y = up.bottom + span * viewer.scroll / MaxScroll();
         const RECT thumb{bar.left, y, bar.right, y + paint::kScrollWidth};
         paint::Frame(dc, thumb, paint::kFrame);
-        paint::Bevel(dc, RECT{thumb.left + 1, thumb.top + 1, thumb.right - 1, thumb.bottom - 1}, false);
+        paint::Bevel(dc, kernel::Inset(thumb, 1), false);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/gdi/gdi.h"
+#include "platform/kernel/rect.h"
 #include "platform/user/control_paint.h"
 #include "platform/user/controls/item_list.h"
 #include "platform/user/dialog_internal.h"
@@ -101,8 +102,7 @@ void PaintField(HWND w, HDC dc, const ComboState& s) {
     paint::Frame(dc, r, paint::kFrame);
     const RECT button{r.right - paint::kScrollWidth, r.top, r.right, r.bottom};
     paint::Frame(dc, button, paint::kFrame);
-    paint::Bevel(dc, RECT{button.left + 1, button.top + 1, button.right - 1, button.bottom - 1},
-                 static_cast<bool>(s.drop));
+    paint::Bevel(dc, kernel::Inset(button, 1), static_cast<bool>(s.drop));
     // The arrow with the bar under it, as the drop button showed it.
     RECT arrow = button;
     arrow.bottom -= 3;

@@ -40,7 +40,7 @@ Layout LayoutOf(HWND w) {
     RECT r;
     GetClientRect(w, &r);
     const int b = DrawsOwnBorder(w) ? 1 : 0;
-    l.items = RECT{r.left + b, r.top + b, r.right - b, r.bottom - b};
+    l.items = kernel::Inset(r, b);
     if (StyleOf(w) & WS_VSCROLL) {
         l.bar = RECT{r.right - paint::kScrollWidth, r.top, r.right, r.bottom};
         l.items.right = l.bar.left;
@@ -122,8 +122,8 @@ void Paint(HWND w, HDC dc, const ListState& s) {
     if (StyleOf(w) & WS_VSCROLL) {
         paint::Fill(dc, l.bar, paint::kFace);
         paint::Frame(dc, l.bar, paint::kFrame);
-        paint::Bevel(dc, RECT{l.up.left + 1, l.up.top + 1, l.up.right - 1, l.up.bottom - 1}, false);
-        paint::Bevel(dc, RECT{l.down.left + 1, l.down.top + 1, l.down.right - 1, l.down.bottom - 1}, false);
+        paint::Bevel(dc, kernel::Inset(l.up, 1), false);
+        paint::Bevel(dc, kernel::Inset(l.down, 1), false);
         paint::Frame(dc, RECT{l.up.left, l.up.bottom - 1, l.up.right, l.up.bottom}, paint::kFrame);
         paint::Frame(dc, RECT{l.down.left, l.down.top, l.down.right, l.down.top + 1}, paint::kFrame);
         const bool scrolls = MaxTop(s, l) > 0 && enabled;
@@ -132,7 +132,7 @@ void Paint(HWND w, HDC dc, const ListState& s) {
         const RECT thumb = Thumb(s, l);
         if (thumb.bottom > thumb.top) {
             paint::Frame(dc, thumb, paint::kFrame);
-            paint::Bevel(dc, RECT{thumb.left + 1, thumb.top + 1, thumb.right - 1, thumb.bottom - 1}, false);
+            paint::Bevel(dc, kernel::Inset(thumb, 1), false);
         }
     }
 }
