@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/gdi/gdi.h"
+#include "platform/kernel/rect.h"
 #include "platform/user/control_paint.h"
 #include "platform/user/dialog_internal.h"
 #include "platform/user/text_wrap.h"
@@ -31,12 +32,6 @@ int InkWidth(HDC dc, std::string_view text) {
 bool Inside(const RECT& inner, const RECT& outer) {
     return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
            inner.bottom <= outer.bottom;
-}
-
-RECT Union(const RECT& a, const RECT& b) {
-    if (a.right <= a.left || a.bottom <= a.top) return b;
-    return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-                std::max(a.bottom, b.bottom)};
 }
 
 }  // namespace
@@ -96,7 +91,7 @@ TextPlacement StaticText(HDC dc, RECT client, std::string_view shown, DWORD styl
     for (std::string_view line : StaticTextLines(dc, client, shown, style)) {
         const int x = StaticLineLeft(dc, client, line, style);
         if (y == 0) p.at = POINT{x, 0};
-        p.box = Union(p.box, RECT{x, y, x + std::max(1, InkWidth(dc, line)), y + th});
+        p.box = kernel::Union(p.box, RECT{x, y, x + std::max(1, InkWidth(dc, line)), y + th});
         y += th;
     }
     return p;
