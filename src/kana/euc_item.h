@@ -26,9 +26,16 @@ inline unsigned char RowOf(unsigned char lead) {
     return lead & 0x7F;
 }
 
-// 1 when every item of the text is 'w', a space, or a two-byte character of
-// rows 0x21, 0x23 and 0x24, and of row 0x25 too when katakanaToo is set.
-// Trail bytes are not looked at, so ASCII '!', '#' and '$' pass as leads.
+// Katakana cells 0x74 and up (ヴ ヵ ヶ) have no hiragana: a reading keeps them
+// in katakana, so the hiragana conversions take them as their own.
+inline bool HasNoHiragana(unsigned char katakanaTrail) {
+    return katakanaTrail >= 0xF4;
+}
+
+// 1 when every item of the text is 'w', a space, a two-byte character of
+// rows 0x21, 0x23 and 0x24, or a katakana that HasNoHiragana; and of all row
+// 0x25 when katakanaToo is set. Other trail bytes are not looked at, so ASCII
+// '!', '#' and '$' pass as leads.
 int AcceptsKanaItems(const char* text, int katakanaToo);
 
 // How much of a text the conversions walk: a text longer than a result

@@ -14,6 +14,13 @@ static char romajiResult[kKanaResultSize];
 
 namespace {
 
+constexpr unsigned char kLongVowelTrail = 0xBC;  // ー is A1 BC
+constexpr char kSyllabicN[] = "\xA4\xF3";        // ん
+
+int IsVowel(char c) {
+    return c != '\0' && std::strchr("aiueo", c) != nullptr;
+}
+
 struct RomajiWriter {
     int length = 0;
     int full = 0;
@@ -28,6 +35,18 @@ struct RomajiWriter {
         std::memcpy(romajiResult + length, piece, static_cast<size_t>(pieceLength));
         length += pieceLength;
         romajiResult[length] = '\0';
+        return 1;
+    }
+
+    // Writes `romaji` over what stands from `start` on, when it fits.
+    int ReplaceFrom(int start, const char* romaji) {
+        int n = static_cast<int>(std::strlen(romaji));
+        if (full || start + n > kKanaResultSize - 1) {
+            full = 1;
+            return 0;
+        }
+        std::memcpy(romajiResult + start, romaji, static_cast<size_t>(n) + 1);
+        length = start + n;
         return 1;
     }
 
@@ -47,6 +66,30 @@ struct RomajiWriter {
             return 1;
         }
         return Append(&vowel, 1);
+    }
+
+    char Last() const {
+        return length > 0 ? romajiResult[length - 1] : '\0';
+    }
+};
+
+// The extended syllable of `kana` and the small vowel after it, or null.
+const char* ExtendedSyllable(const char* kana, const char* small) {
+    for (const ExtendedSyllableRow& row : ExtendedSyllableTable) {
+        if (std::strcmp(row.kana, kana) == 0 && std::strcmp(row.small, small) == 0) return row.romaji;
+    }
+    return nullptr;
+}
+
+// What the walk remembers of the kana in front of the current item.
+struct KanaBefore {
+    char kana[3] = "";     // the kana itself; empty when the item before was no kana
+    int syllableStart = 0;  // where its syllable begins in the result
+    char vowel = '\0';      // the vowel it ends in, which a long-vowel mark repeats
+
+    void Clear() {
+        kana[0] = '\0';
+        vowel = '\0';
     }
 };
 
@@ -73,6 +116,7 @@ const char* KanaToRomaji(const char* text) {
     if (!IsHiraganaText(text)) return text;
 
     RomajiWriter out;
+    KanaBefore before;
     int doubling = 0;
     int i = 0;
     while (i < limit && !out.full) {
@@ -80,11 +124,14 @@ const char* KanaToRomaji(const char* text) {
         if (lead == kParticleMarker) {
             // The marker and the particle's kana after it read "wa" together.
             out.Append("wa", 2);
+            before.Clear();
+            before.vowel = 'a';
             i += 3;
             continue;
         }
         if (lead == kSpace) {
             out.Append(" ", 1);
+            before.Clear();
             i += 1;
             continue;
         }
@@ -92,6 +139,15 @@ const char* KanaToRomaji(const char* text) {
         if (trail == 0) break;  // a lead byte with no trail: the text ends here
         i += 2;
 
+        if (lead == kSymbolLead && trail == kLongVowelTrail) {
+            // ー lengthens the vowel in front of it (koohii); it stays silent
+            // after anything that does not end in a vowel.
+            char vowel = before.vowel;
+            if (vowel != '\0') out.Append(&vowel, 1);
+            before.Clear();
+            before.vowel = vowel;
+            continue;
+        }
         if (lead == kSymbolLead && trail == 0xA1) {
             out.Append("  ", 2);
         } else if (RowOf(lead) == kRowAlphanumeric) {
@@ -100,27 +156,48 @@ const char* KanaToRomaji(const char* text) {
         } else if (lead == kSymbolLead) {
             if (trail == 0xA3) out.Append(".", 1);
             if (trail == 0xA2) out.Append(",", 1);
-        } else {
-            const char kana[3] = {static_cast<char>(lead), static_cast<char>(trail), '\0'};
-            char r[4];
-            LookupKanaRomaji(kana, r);
-            int doubled = doubling;
-            doubling = 0;
-            if (r[0] == '*') {
-                // A second small tsu has no consonant of its own: the doubling
-                // still waits for the next syllable.
-                doubling = 1;
-            } else if (r[0] == '1' || r[0] == '2' || r[0] == '3') {
-                // Nothing to double in a small ya, yu or yo; it merges with
-                // what is already written.
-                static const char vowels[] = {'a', 'u', 'o'};
-                out.MergeSmallY(vowels[r[0] - '1']);
-            } else if (r[0] != '\0') {
-                char piece[5];
-                int n = 0;
-                if (doubled) piece[n++] = r[0] == 'c' ? 't' : r[0];
-                for (const char* c = r; *c != '\0'; ++c) piece[n++] = *c;
-                out.Append(piece, n);
+        }
+        if (lead == kSymbolLead || RowOf(lead) == kRowAlphanumeric) {
+            before.Clear();
+            continue;
+        }
+
+        const char kana[3] = {static_cast<char>(lead), static_cast<char>(trail), '\0'};
+        char r[4];
+        LookupKanaRomaji(kana, r);
+        int doubled = doubling;
+        doubling = 0;
+        const char* extended = ExtendedSyllable(before.kana, kana);
+        if (extended != nullptr) {
+            // The syllable in front and this small vowel are one syllable; a
+            // consonant doubled in front of it stays.
+            if (out.ReplaceFrom(before.syllableStart, extended)) before.vowel = out.Last();
+            before.kana[0] = '\0';
+            continue;
+        }
+        int afterN = std::strcmp(before.kana, kSyllabicN) == 0;
+        before.Clear();
+        if (r[0] == '*') {
+            // A second small tsu has no consonant of its own: the doubling
+            // still waits for the next syllable.
+            doubling = 1;
+        } else if (r[0] == '1' || r[0] == '2' || r[0] == '3') {
+            // Nothing to double in a small ya, yu or yo; it merges with
+            // what is already written.
+            static const char vowels[] = {'a', 'u', 'o'};
+            if (out.MergeSmallY(vowels[r[0] - '1'])) before.vowel = vowels[r[0] - '1'];
+        } else if (r[0] != '\0') {
+            char piece[6];
+            int n = 0;
+            // ん before a vowel or y is "n'", so kin'en is not kinen.
+            if (afterN && (IsVowel(r[0]) || r[0] == 'y')) piece[n++] = '\'';
+            if (doubled) piece[n++] = r[0] == 'c' ? 't' : r[0];
+            int start = out.length + n;
+            for (const char* c = r; *c != '\0'; ++c) piece[n++] = *c;
+            if (out.Append(piece, n)) {
+                std::memcpy(before.kana, kana, sizeof kana);
+                before.syllableStart = start;
+                before.vowel = IsVowel(out.Last()) ? out.Last() : '\0';
             }
         }
     }

@@ -4,9 +4,12 @@
 // single-byte 'w' in front of the particle は to say it is read "wa". Beside
 // hiragana (row 0x24) the conversion understands symbols (row 0x21: 、。, the
 // ideographic space, the long-vowel mark ー) and full-width digits and letters
-// (row 0x23). The romaji is built one kana at a time from KanaRomajiTable;
-// the small tsu doubles the next consonant and the small ya, yu and yo merge
-// with the syllable in front of them.
+// (row 0x23), and the katakana ヴ ヵ ヶ, which have no hiragana. The romaji is
+// modified Hepburn, built one kana at a time from KanaRomajiTable: the small
+// tsu doubles the next consonant, the small ya, yu and yo merge with the
+// syllable in front of them, a small vowel makes an extended syllable with it
+// (ExtendedSyllableTable: ふぁ fa, てぃ ti), ん before a vowel or y is "n'"
+// (kin'en), and the long-vowel mark ー repeats the vowel in front of it.
 //
 // KanaToRomaji returns its own static result buffer, valid until its next
 // call, or the text itself when the text holds anything it does not convert.
@@ -20,11 +23,24 @@ struct KanaRomajiRow {
     char romaji[4];  // its syllable, or a marker: "*" small tsu, "1" "2" "3" small ya, yu, yo
 };
 
-inline constexpr int kKanaRomajiRowCount = 80;
+inline constexpr int kKanaRomajiRowCount = 87;
 extern const KanaRomajiRow KanaRomajiTable[kKanaRomajiRowCount];
 
-// 1 when every item is 'w', a space, or a character of rows 0x21, 0x23 and
-// 0x24 (trail bytes are not looked at); 0 otherwise. The empty text gives 1.
+// A syllable followed by a small vowel (or ゎ), and the one syllable modified
+// Hepburn writes for the two. A small vowel after any other syllable keeps
+// its plain sound, so a repeated vowel reads long (カテゴリィ kategorii).
+struct ExtendedSyllableRow {
+    char kana[3];   // the syllable's kana, EUC-JP
+    char small[3];  // the small vowel after it, EUC-JP
+    char romaji[4];
+};
+
+inline constexpr int kExtendedSyllableRowCount = 48;
+extern const ExtendedSyllableRow ExtendedSyllableTable[kExtendedSyllableRowCount];
+
+// 1 when every item is 'w', a space, a character of rows 0x21, 0x23 and 0x24
+// (their trail bytes are not looked at) or one of ヴ ヵ ヶ; 0 otherwise. The
+// empty text gives 1.
 int IsHiraganaText(const char* text);
 
 // Sets romaji (at least 4 bytes) to the value of kana's row: 1 when found,

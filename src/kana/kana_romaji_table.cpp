@@ -1,5 +1,7 @@
-// The syllable of every hiragana, by EUC-JP key, grouped as in the gojuuon.
-// を is read "o"; the small vowels give the plain vowel; ゎ, ゐ and ゑ have no row.
+// The syllable of every hiragana, by EUC-JP key, grouped as in the gojuuon,
+// and of the three katakana JIS X 0208 has no hiragana for (ヴ ヵ ヶ), which
+// stay katakana in a reading. を is read "o", the old ゐ and ゑ "i" and "e";
+// a small vowel or ゎ standing alone gives its plain sound.
 #include "kana/kana_romaji.h"
 
 const KanaRomajiRow KanaRomajiTable[kKanaRomajiRowCount] = {
@@ -89,12 +91,20 @@ const KanaRomajiRow KanaRomajiTable[kKanaRomajiRowCount] = {
     {"\xA4\xEF", "wa"},  // わ
     {"\xA4\xF2", "o"},   // を
     {"\xA4\xF3", "n"},   // ん
+    {"\xA4\xF0", "i"},   // ゐ
+    {"\xA4\xF1", "e"},   // ゑ
+    // v, and the small ka and ke, in katakana
+    {"\xA5\xF4", "vu"},  // ヴ
+    {"\xA4\xF4", "vu"},  // ゔ, which some files hold where JIS X 0208 has none
+    {"\xA5\xF5", "ka"},  // ヵ
+    {"\xA5\xF6", "ke"},  // ヶ
     // small vowels
     {"\xA4\xA1", "a"},  // ぁ
     {"\xA4\xA3", "i"},  // ぃ
     {"\xA4\xA5", "u"},  // ぅ
     {"\xA4\xA7", "e"},  // ぇ
     {"\xA4\xA9", "o"},  // ぉ
+    {"\xA4\xEE", "wa"},  // ゎ
     // markers
     {"\xA4\xC3", "*"},  // っ
     {"\xA4\xE3", "1"},  // ゃ

@@ -1,5 +1,6 @@
-// IsKanaText, HiraganaToKatakana and KatakanaToHiragana, with the long-vowel
-// rule that turns ー into the vowel of the kana in front of it.
+// IsKanaText, HiraganaToKatakana and the two ways to hiragana: with the
+// long-vowel rule that turns ー into the vowel of the kana in front of it, and
+// as written, ー kept.
 #include "kana/kana_script.h"
 
 #include <cstring>
@@ -10,6 +11,7 @@
 
 static char katakanaResult[kKanaResultSize];
 static char hiraganaResult[kKanaResultSize];
+static char asWrittenResult[kKanaResultSize];
 
 namespace {
 
@@ -20,11 +22,11 @@ int FitsAt(int i, int size) {
     return i + size <= kKanaResultSize - 1;
 }
 
-// The hiragana for a long-vowel mark at position i of the result: the vowel
+// The hiragana for a long-vowel mark at position i of result: the vowel
 // of the character in front of it, found through its romaji. 0 when there is
 // none, and the mark stays.
-int LongVowelKana(int i, char* kana) {
-    const char before[3] = {hiraganaResult[i - 2], hiraganaResult[i - 1], '\0'};
+int LongVowelKana(const char* result, int i, char* kana) {
+    const char before[3] = {result[i - 2], result[i - 1], '\0'};
     char romaji[kKanaResultSize];
     std::strncpy(romaji, KanaToRomaji(before), sizeof romaji - 1);
     romaji[sizeof romaji - 1] = '\0';
@@ -70,8 +72,13 @@ const char* HiraganaToKatakana(const char* text) {
     return katakanaResult;
 }
 
-const char* KatakanaToHiragana(const char* text) {
-    hiraganaResult[0] = '\0';
+namespace {
+
+// Both ways to hiragana, into `result`: katakana with a hiragana become it,
+// the rest is copied; a long-vowel mark follows the long-vowel rule when
+// `longVowels` is set and is copied when not.
+const char* ToHiragana(const char* text, char* result, int longVowels) {
+    result[0] = '\0';
     int limit = ConvertedLength(text, kKanaResultSize);
     if (!IsKanaText(text)) return text;
 
@@ -80,7 +87,7 @@ const char* KatakanaToHiragana(const char* text) {
         unsigned char lead = ByteAt(text, i);
         if (lead == kParticleMarker || lead == kSpace) {
             if (!FitsAt(i, 1)) break;
-            hiraganaResult[i] = static_cast<char>(lead);
+            result[i] = static_cast<char>(lead);
             i += 1;
             continue;
         }
@@ -89,19 +96,31 @@ const char* KatakanaToHiragana(const char* text) {
         char out[2] = {static_cast<char>(lead), static_cast<char>(trail)};
         if (RowOf(lead) == kRowAlphanumeric) {
             // kept as it is
-        } else if (lead == kSymbolLead && trail == kLongVowelTrail) {
+        } else if (lead == kSymbolLead && trail == kLongVowelTrail && longVowels) {
             if (i < 2) {
-                hiraganaResult[0] = '\0';
+                result[0] = '\0';
                 return nullptr;
             }
-            LongVowelKana(i, out);
-        } else if (lead != kSymbolLead) {
+            LongVowelKana(result, i, out);
+        } else if (lead == kSymbolLead || (RowOf(lead) == kRowKatakana && HasNoHiragana(trail))) {
+            // symbols, and ヴ ヵ ヶ, which have no hiragana, are kept
+        } else {
             out[0] = static_cast<char>(kHiraganaLead);
         }
-        hiraganaResult[i] = out[0];
-        hiraganaResult[i + 1] = out[1];
+        result[i] = out[0];
+        result[i + 1] = out[1];
         i += 2;
     }
-    hiraganaResult[i] = '\0';
-    return hiraganaResult;
+    result[i] = '\0';
+    return result;
+}
+
+}  // namespace
+
+const char* KatakanaToHiragana(const char* text) {
+    return ToHiragana(text, hiraganaResult, 1);
+}
+
+const char* KatakanaToHiraganaAsWritten(const char* text) {
+    return ToHiragana(text, asWrittenResult, 0);
 }

@@ -18,8 +18,13 @@ int IsKanaText(const char* text);
 // back as the same pointer.
 const char* HiraganaToKatakana(const char* text);
 
-// Katakana (and hiragana) to hiragana. A long-vowel mark ー becomes the
-// hiragana of the vowel in front of it (コーヒー gives こおひい), or stays when
-// that vowel cannot be found. Null when a mark has fewer than two bytes in
-// front of it: there is then no result.
+// Katakana (and hiragana) to hiragana; ヴ ヵ ヶ, which have no hiragana, stay.
+// A long-vowel mark ー becomes the hiragana of the vowel in front of it
+// (コーヒー gives こおひい), or stays when that vowel cannot be found. Null when
+// a mark has fewer than two bytes in front of it: there is then no result.
 const char* KatakanaToHiragana(const char* text);
+
+// The same in a buffer of its own, but every ー kept (コーヒー gives こーひー):
+// the spelling a reading keeps, so that its katakana form is the word as
+// written and its romaji lengthens the vowel. Never null.
+const char* KatakanaToHiraganaAsWritten(const char* text);

@@ -39,10 +39,9 @@ TEST(KanaToRomaji, ConvertsReadings) {
         {"っしゃ", "ssha"},
         {"ゃ", "a"},
         {"を", "o"},
-        {"きんえん", "kinen"},
         {"はなぢ", "hanadzi"},
-        {"らーめん", "ramen"},
-        {"ゎゐゑ", ""},
+        {"つづく", "tsudzuku"},
+        {"ゎゐゑ", "waie"},  // alone, and the old wi and we, as Hepburn reads them
         // symbols, spaces and full-width letters
         {"。", "."},
         {"、", ","},
@@ -63,6 +62,48 @@ TEST(KanaToRomaji, MarkerAfterSmallTsu) {
     const RomajiCase cases[] = {
         {"っっか", "kka"}, {"あっっ", "a"},   {"きっゃ", "kya"}, {"しっゅ", "shu"},
         {"っゃ", "a"},     {"っょと", "oto"}, {"じっょ", "jo"},  {"っっゃか", "aka"},
+    };
+    for (const RomajiCase& c : cases) {
+        std::string kana = Euc(c.kana);
+        EXPECT_STREQ(KanaToRomaji(kana.c_str()), c.romaji) << c.kana;
+    }
+}
+
+// A small vowel after a syllable makes the extended syllable modified Hepburn
+// writes for loanwords; after anything else it keeps its plain sound, so a
+// repeated vowel reads long. The readings are as a katakana word gives them:
+// hiragana, with ヴ and ー kept.
+TEST(KanaToRomaji, ExtendedSyllables) {
+    const RomajiCase cases[] = {
+        {"ふぁいる", "fairu"},      {"てぃー", "tii"},        {"しぇあ", "shea"},
+        {"ちぇっく", "chekku"},     {"でぃすく", "disuku"},   {"ヴぁいおりん", "vaiorin"},
+        {"ふぃ ふぇ ふぉ", "fi fe fo"},                       {"とぅ どぅ", "tu du"},
+        {"じぇ うぃ うぇ うぉ", "je wi we wo"},               {"いぇ", "ye"},
+        {"つぁ つぃ つぇ つぉ", "tsa tsi tse tso"},           {"くぁ ぐぁ", "kwa gwa"},
+        {"ヴ ヴぃ ヴぇ ヴぉ", "vu vi ve vo"},                 {"しーくゎーさー", "shiikwaasaa"},
+        {"すぃーと", "siito"},      {"きぇ", "kye"},
+        // a doubled consonant stays in front of the extended syllable
+        {"っふぁ", "ffa"},          {"っちぇ", "tche"},
+        // a repeated vowel, or a small vowel after no syllable, reads plain
+        {"かてごりぃ", "kategorii"}, {"きぃきぃ", "kiikii"},  {"ばっちぃ", "batchii"},
+        {"ふぅ", "fuu"},            {"ぁ", "a"},              {"ふ ぁ", "fu a"},
+        {"きゃぁ", "kyaa"},         {"ふぁぁ", "faa"},        {"っぁ", "aa"},
+    };
+    for (const RomajiCase& c : cases) {
+        std::string kana = Euc(c.kana);
+        EXPECT_STREQ(KanaToRomaji(kana.c_str()), c.romaji) << c.kana;
+    }
+}
+
+// ん before a vowel or y is "n'", so that 禁煙 kin'en and 記念 kinen differ;
+// a long-vowel mark repeats the vowel in front of it.
+TEST(KanaToRomaji, SyllabicNAndLongVowels) {
+    const RomajiCase cases[] = {
+        {"きんえん", "kin'en"}, {"きねん", "kinen"},     {"てんいん", "ten'in"},  {"こんやく", "kon'yaku"},
+        {"しんぶん", "shinbun"}, {"こんにちwは", "konnichiwa"}, {"きんいぇ", "kin'ye"}, {"ほん あ", "hon a"},
+        {"こーひー", "koohii"}, {"らーめん", "raamen"},  {"きゃー", "kyaa"},      {"ヴー", "vuu"},
+        {"wはー", "waa"},       {"あーー", "aaa"},       {"ー", ""},              {"んー", "n"},
+        {"っー", ""},           {"あ ー", "a "},         {"ＡＢー", "AB"},
     };
     for (const RomajiCase& c : cases) {
         std::string kana = Euc(c.kana);
@@ -114,7 +155,9 @@ TEST(LookupKanaRomaji, FindsOneKana) {
     char romaji[4] = "xyz";
     EXPECT_EQ(LookupKanaRomaji(Euc("っ").c_str(), romaji), 1);
     EXPECT_STREQ(romaji, "*");
-    EXPECT_EQ(LookupKanaRomaji(Euc("ゎ").c_str(), romaji), 0);
+    EXPECT_EQ(LookupKanaRomaji(Euc("ヶ").c_str(), romaji), 1);
+    EXPECT_STREQ(romaji, "ke");
+    EXPECT_EQ(LookupKanaRomaji("\xA4\xF5", romaji), 0) << "a cell JIS X 0208 leaves empty";
     EXPECT_STREQ(romaji, "");
     EXPECT_EQ(LookupKanaRomaji(Euc("かな").c_str(), romaji), 0) << "the key is compared as a whole";
 }
@@ -124,15 +167,20 @@ TEST(IsHiraganaText, AcceptsOnlyWhatIsConverted) {
         const char* utf8;
         int expected;
     } cases[] = {
-        {"", 1}, {"ひらがな", 1}, {"wは 。ＡＢ", 1}, {"ひらカナ", 0}, {"日本", 0}, {"abc", 0}, {"!x$y#z", 1},
+        {"", 1},      {"ひらがな", 1}, {"wは 。ＡＢ", 1},  {"ひらカナ", 0}, {"日本", 0},
+        {"abc", 0},   {"!x$y#z", 1},   {"ヴぁヵヶ", 1}, {"ヴァ", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(IsHiraganaText(Euc(c.utf8).c_str()), c.expected) << c.utf8;
+    EXPECT_EQ(IsHiraganaText("\xA5"), 0) << "a katakana lead byte with no trail";
 }
 
-TEST(KanaRomajiTable, OneRowPerHiraganaWithASyllableOrMarker) {
+TEST(KanaRomajiTable, OneRowPerKanaWithASyllableOrMarker) {
     std::set<std::string> keys;
     for (const KanaRomajiRow& row : KanaRomajiTable) {
-        EXPECT_EQ(static_cast<unsigned char>(row.kana[0]), 0xA4);
+        const unsigned char lead = static_cast<unsigned char>(row.kana[0]);
+        const unsigned char trail = static_cast<unsigned char>(row.kana[1]);
+        // hiragana, and the katakana ヴ ヵ ヶ, which have none
+        EXPECT_TRUE(lead == 0xA4 || (lead == 0xA5 && trail >= 0xF4 && trail <= 0xF6)) << row.romaji;
         EXPECT_TRUE(keys.insert(row.kana).second) << row.romaji;
         EXPECT_GE(std::strlen(row.romaji), 1u);
     }

@@ -21,6 +21,8 @@ TEST(HiraganaToKatakana, ConvertsHiraganaOnly) {
         {"、。ＡＢ\u3000", "、。ＡＢ\u3000"},
         {"こんにちwは", "コンニチwハ"},
         {"ぢ ゃ", "ヂ ャ"},
+        {"こーひー", "コーヒー"},
+        {"ヴぁいおりん ヵ ヶ", "ヴァイオリン ヵ ヶ"},  // ヴ ヵ ヶ have no hiragana of their own
     };
     for (const ScriptCase& c : cases) {
         std::string text = Euc(c.from);
@@ -56,8 +58,39 @@ TEST(KatakanaToHiragana, ConvertsKanaAndLongVowels) {
         ASSERT_NE(result, nullptr) << c.from;
         EXPECT_EQ(std::string(result), Euc(c.to)) << c.from;
     }
-    // ヴ, ヵ and ヶ go to the row-0x24 cells JIS X 0208 leaves empty.
-    EXPECT_STREQ(KatakanaToHiragana(Euc("ヴヵヶ").c_str()), "\xA4\xF4\xA4\xF5\xA4\xF6");
+}
+
+// ヴ, ヵ and ヶ have no hiragana in JIS X 0208: they stay katakana rather than
+// become cells it leaves empty, and a long-vowel mark after them still finds
+// its vowel. As written, every ー is kept and nothing else differs.
+TEST(KatakanaToHiragana, KatakanaWithoutHiraganaAndMarksAsWritten) {
+    const struct {
+        const char* from;
+        const char* withLongVowels;
+        const char* asWritten;
+    } cases[] = {
+        {"ヴヵヶ", "ヴヵヶ", "ヴヵヶ"},
+        {"ヴァイオリン", "ヴぁいおりん", "ヴぁいおりん"},
+        {"ヴー ヵー", "ヴう ヵあ", "ヴー ヵー"},
+        {"コーヒー", "こおひい", "こーひー"},
+        {"ファイル", "ふぁいる", "ふぁいる"},
+        {"ティー", "てぃい", "てぃー"},
+        {"ひらカナー", "ひらかなあ", "ひらかなー"},
+    };
+    for (const auto& c : cases) {
+        std::string text = Euc(c.from);
+        const char* result = KatakanaToHiragana(text.c_str());
+        ASSERT_NE(result, nullptr) << c.from;
+        EXPECT_EQ(std::string(result), Euc(c.withLongVowels)) << c.from;
+        EXPECT_EQ(std::string(KatakanaToHiraganaAsWritten(text.c_str())), Euc(c.asWritten)) << c.from;
+    }
+    // A leading mark gives no result with the rule, and is kept as written.
+    EXPECT_STREQ(KatakanaToHiraganaAsWritten(Euc("ーカ").c_str()), Euc("ーか").c_str());
+    // The two have buffers of their own: one result can feed the other.
+    const char* spelled = KatakanaToHiraganaAsWritten(Euc("ラーメン").c_str());
+    EXPECT_EQ(std::string(KatakanaToHiragana(spelled)), Euc("らあめん"));
+    const std::string kanji = Euc("日本");
+    EXPECT_EQ(KatakanaToHiraganaAsWritten(kanji.c_str()), kanji.c_str());
 }
 
 TEST(KatakanaToHiragana, NoResultForALeadingLongVowelMark) {
