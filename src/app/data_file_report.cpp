@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "datafiles/data_files.h"
+#include "dictionary/text_encoding.h"
 #include "settings/settings.h"
 
 static void ReportIfMissing(const char* settingFolder, const char* name, const char* consequence) {
@@ -17,6 +18,8 @@ static void ReportIfMissing(const char* settingFolder, const char* name, const c
 }
 
 void ReportMissingDataFiles(void) {
+    static char dictionary[kDataPathSize];
     ReportIfMissing(Settings.DictPath, kDictionaryFileName, "no popup will open");
     ReportIfMissing(FontFolder, kGlyphFileName, "Japanese text stays blank");
+    if (FindDictionaryFile(dictionary)) WarnIfDictionaryNotEucJp(dictionary);
 }

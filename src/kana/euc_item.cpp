@@ -15,7 +15,8 @@ int AcceptsKanaItems(const char* text, int katakanaToo) {
             i += 1;
         } else if (row == kRowHiragana) {
             i += 2;
-        } else if (row == kRowKatakana && (katakanaToo || (i + 1 < n && HasNoHiragana(ByteAt(text, i + 1))))) {
+        } else if (row == kRowKatakana &&
+                   (katakanaToo || (i + 1 < n && HasNoHiragana(ByteAt(text, i + 1))))) {
             i += 2;
         } else {
             return 0;

@@ -68,9 +68,7 @@ struct RomajiWriter {
         return Append(&vowel, 1);
     }
 
-    char Last() const {
-        return length > 0 ? romajiResult[length - 1] : '\0';
-    }
+    char Last() const { return length > 0 ? romajiResult[length - 1] : '\0'; }
 };
 
 // The extended syllable of `kana` and the small vowel after it, or null.
@@ -83,7 +81,7 @@ const char* ExtendedSyllable(const char* kana, const char* small) {
 
 // What the walk remembers of the kana in front of the current item.
 struct KanaBefore {
-    char kana[3] = "";     // the kana itself; empty when the item before was no kana
+    char kana[3] = "";      // the kana itself; empty when the item before was no kana
     int syllableStart = 0;  // where its syllable begins in the result
     char vowel = '\0';      // the vowel it ends in, which a long-vowel mark repeats
 

@@ -99,11 +99,11 @@ const KanaRomajiRow KanaRomajiTable[kKanaRomajiRowCount] = {
     {"\xA5\xF5", "ka"},  // ヵ
     {"\xA5\xF6", "ke"},  // ヶ
     // small vowels
-    {"\xA4\xA1", "a"},  // ぁ
-    {"\xA4\xA3", "i"},  // ぃ
-    {"\xA4\xA5", "u"},  // ぅ
-    {"\xA4\xA7", "e"},  // ぇ
-    {"\xA4\xA9", "o"},  // ぉ
+    {"\xA4\xA1", "a"},   // ぁ
+    {"\xA4\xA3", "i"},   // ぃ
+    {"\xA4\xA5", "u"},   // ぅ
+    {"\xA4\xA7", "e"},   // ぇ
+    {"\xA4\xA9", "o"},   // ぉ
     {"\xA4\xEE", "wa"},  // ゎ
     // markers
     {"\xA4\xC3", "*"},  // っ

@@ -17,8 +17,8 @@ extern HBITMAP innerBitmap;
 inline constexpr char kPopupClassName[] = "SunaroYomiW";
 inline constexpr char kPopupTitle[] = "Sunaro = Mivel";
 
-// Parses lineBuffer into currentEntry, completes a missing reading from a
-// kana headword, and gives the content's width in pixels and height in text
+// Parses lineBuffer into currentEntry, completes its reading
+// (CompleteEntryReading), and gives the content's width in pixels and height in text
 // rows; 0 when the entry has nothing to show.
 int MeasureEntry(HWND window, int* width, int* rows);
 // The new popup, or 0 when none was opened (one is open already, or anything

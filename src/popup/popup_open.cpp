@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "dictionary/dictionary_file.h"
+#include "dictionary/entry_reading.h"
 #include "dictionary/entry_record.h"
-#include "kana/kana_script.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
 #include "popup/popup.h"
@@ -27,10 +27,6 @@ constexpr int kRowsBeyondGlosses = 4;
 constexpr int kRowsMargin = 32;
 constexpr DWORD kPopupStyle = WS_POPUP | WS_VISIBLE | WS_CAPTION;
 
-int LeadRow(const char* text) {
-    return static_cast<unsigned char>(text[0]) & 0x7F;
-}
-
 HWND GiveUp() {
     if (backBitmap) DeleteObject(backBitmap);
     if (innerBitmap) DeleteObject(innerBitmap);
@@ -46,15 +42,7 @@ int MeasureEntry(HWND window, int* width, int* rows) {
     ParseEntryLine(lineBuffer, &currentEntry);
     EntryRecord& e = currentEntry;
 
-    if (LeadRow(e.headword) == 0x25 && e.reading[0] == '\0') {
-        char work[160];
-        CopyWholeCharacters(work, sizeof work, e.headword);
-        const char* hiragana = KatakanaToHiragana(work);
-        if (hiragana) CopyWholeCharacters(e.reading, kReadingSize, hiragana);
-    }
-    if (LeadRow(e.headword) == 0x24 && e.reading[0] == '\0')
-        CopyWholeCharacters(e.reading, kReadingSize, e.headword);
-    if (e.reading[0] == '\0') {
+    if (!CompleteEntryReading(&e)) {
         *width = 0;
         *rows = 0;
         return 0;

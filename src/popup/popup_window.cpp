@@ -64,9 +64,12 @@ void PaintEntry(HDC dc, int x, int y) {
     COLORREF readingColour = PaletteColor(Settings.DictYomi);
     switch (Settings.CharSet) {
         case kFormKanji:
-        case kFormHiragana:
-            DrawJapaneseLine(dc, x + 8, y + 28, work, readingColour);
+        case kFormHiragana: {
+            // The long-vowel rule spells ー as its vowel (こーひー shows こおひい).
+            const char* hiragana = KatakanaToHiragana(work);
+            DrawJapaneseLine(dc, x + 8, y + 28, hiragana ? hiragana : work, readingColour);
             break;
+        }
         case kFormKatakana:
             DrawJapaneseLine(dc, x + 8, y + 28, HiraganaToKatakana(work), readingColour);
             break;

@@ -246,12 +246,51 @@ TEST(PopupPress, ReadingForms) {
               0);
 }
 
+// Whether the pixels of colour `a` in area `from` of one surface are exactly
+// the pixels of colour `b` in an area of the same size at `to`.
+bool SameInk(const gdi::Surface& pixels, RECT from, gdi::Pixel a, POINT to, gdi::Pixel b) {
+    int ink = 0;
+    for (int y = from.top; y < from.bottom; ++y) {
+        for (int x = from.left; x < from.right; ++x) {
+            bool here = pixels.at(x, y) == a;
+            if (here != (pixels.at(to.x + x - from.left, to.y + y - from.top) == b)) return false;
+            ink += here;
+        }
+    }
+    return ink > 0;
+}
+
+// A word written in katakana: the Katakana form is the word as written, ー
+// and all, so its reading line is the headword again in the reading colour;
+// the Hiragana form spells each ー as its vowel, the Romaji form doubles it.
+TEST(PopupPress, KatakanaWordInEachForm) {
+    const gdi::Pixel black = 0x000000;
+    const gdi::Pixel readingColour = gdi::ToPixel(PaletteColor(4));
+    const char* const golden[] = {nullptr, "app_popup_coffee_hiragana", "app_popup_coffee_katakana",
+                                  "app_popup_coffee_romaji"};
+    Look looks[4];
+    for (int form = 1; form <= 3; ++form) {
+        SCOPED_TRACE(form);
+        ProgramRun run;
+        run.UseDictionary(Euc("コーヒー /(n) coffee/\n"));
+        run.SetIni("GeneralSetup", "CharSet", ReadingFormNames[form]);
+        looks[form] = PressAndLook(run);
+        ASSERT_TRUE(looks[form].opened);
+        EXPECT_GOLDEN(looks[form].window, golden[form]);
+    }
+    const RECT headword{24, 27, 24 + 64, 27 + 16};
+    EXPECT_TRUE(SameInk(looks[2].client, headword, black, POINT{24, 47}, readingColour));
+    EXPECT_FALSE(SameInk(looks[1].client, headword, black, POINT{24, 47}, readingColour));
+    EXPECT_NE(app_test::InkBox(looks[3].client, Band(looks[3], 47, 47 + 16), readingColour).right, 0);
+}
+
 TEST(PopupPress, MadeReadingsAndEntriesWithNothingToShow) {
     const struct {
         const char* line;     // UTF-8
         const char* reading;  // UTF-8; nullptr: no popup
     } cases[] = {
-        {"コーヒー /(n) coffee/\n", "こおひい"},  // each long-vowel mark becomes its vowel
+        {"コーヒー /(n) coffee/\n", "こーひー"},  // spelled as written; each form shows ー its way
+        {"珈琲 [コーヒー] /(n) coffee/\n", "こーひー"},
         {"はい /(int) yes/\n", "はい"},
         {"日本 /(n) Japan/\n", nullptr},
         {"日本 [] /(n) Japan/\n", nullptr},

@@ -20,6 +20,8 @@ namespace {
 
 const std::string kFixtureUtf8 = std::string(SUNARO_TEST_DATA) + "/dicttool/edict_small.utf8.txt";
 
+const char kCoffee[] = "珈琲 [こーひー] /(n) coffee/";
+
 // The lines the fixture gives by default (common words), in UTF-8, sorted
 // as bytes of their EUC-JP form when compared.
 const std::vector<std::string> kCommonLines = {
@@ -29,13 +31,14 @@ const std::vector<std::string> kCommonLines = {
     // Twelve glosses: the first ten.
     "取る [とる] /(v5r) (1) to take/to pick up/to grab/to catch/to hold/(v5r) (2) to pass/to hand/"
     "to give/(v5r) (3) to get/to obtain/",
-    // Cut at the last space within 59 bytes; 59 bytes exactly stays whole.
-    "説明 [せつめい] /(n,vs) explanation of how something works, given at great/"
+    // Longer than 59 bytes: split at its comma into two whole glosses; 59
+    // bytes exactly stays one. (長文, whose one phrase is longer, is left out.)
+    "説明 [せつめい] /(n,vs) explanation of how something works/given at great length and in detail/"
     "a gloss of exactly fifty-nine bytes, which therefore stays./",
     "ラーメン /(n) ramen/Chinese-style noodles/",
     "ひらがな /(n) hiragana/",
-    // A katakana reading is stored in hiragana.
-    "〇 [ぜろ] /(n) zero/nought/",
+    // A katakana reading is stored in hiragana, its long-vowel marks kept.
+    kCoffee,
     // '^' would end the gloss list: that gloss is left out.
     "ギガ /(n,pref) giga-/",
     // A gloss with a character outside ASCII is left out.
@@ -104,10 +107,12 @@ TEST_F(BuildCommandTest, SelectionOptions) {
     };
     const Case cases[] = {
         {{"--all"}, {"鞄 [かばん] /(n) bag/satchel/"}, {}},
-        {{"--joyo-only"}, {}, {"俺 [おれ] /(pn) I/me/", "酎ハイ [ちゅうはい] /(n) shochu highball/"}},
+        {{"--joyo-only"},
+         {},
+         {"俺 [おれ] /(pn) I/me/", "酎ハイ [ちゅうはい] /(n) shochu highball/", kCoffee}},
         {{"--all", "--joyo-only"},
          {},
-         {"俺 [おれ] /(pn) I/me/", "酎ハイ [ちゅうはい] /(n) shochu highball/"}},
+         {"俺 [おれ] /(pn) I/me/", "酎ハイ [ちゅうはい] /(n) shochu highball/", kCoffee}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"--edict", eucFixture_};
@@ -198,7 +203,13 @@ TEST_F(BuildCommandTest, FileWithNoUsableEntryWritesNothing) {
     dicttest::ToolResult result = Build({"--edict", input});
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.err.find("no entry"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("only common words, marked (P), are taken by default"), std::string::npos)
+        << result.err;
     EXPECT_FALSE(fs::exists(output_));
+    // With --all the hint would be wrong, so it is not given.
+    result = Build({"--edict", input, "--all"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err.find("by default"), std::string::npos) << result.err;
 }
 
 }  // namespace

@@ -41,6 +41,8 @@ TEST(CheckCommand, Verdicts) {
         {"headword cut", Euc(Repeat("語", 60) + " [ご] /word/\n"), 1, "headword of 120 bytes cut to 119"},
         {"reading cut", Euc("語 [" + Repeat("ご", 30) + "] /word/\n"), 1, "reading of 60 bytes cut to 59"},
         {"gloss cut", Euc("語 [ご] /short/" + Repeat("x", 60) + "/\n"), 1, "gloss 2 of 60 bytes cut to 59"},
+        {"unbalanced brackets", Euc("拠る [よる] /(v5r) (4) (uk) to be based at (a location, an/(ok)/\n"), 1,
+         "line 1 (拠る): gloss 1 has unbalanced brackets: (v5r) (4) (uk) to be based at (a location, an\n"},
         {"eleven glosses", Euc("語 [ご] /" + Repeat("g/", 11) + "\n"), 1,
          "11 glosses: only the first ten are shown"},
         {"caret", Euc("ギガ /giga-/10^9/more/\n"), 1, "'^' ends the glosses after gloss 1"},
@@ -66,14 +68,39 @@ TEST(CheckCommand, Verdicts) {
     }
 }
 
+// A dictionary saved in another encoding draws garbage: check names the
+// encoding, flags its lines and fails. EUC-JP that is sound stays clean.
+TEST(CheckCommand, TextThatIsNotEucJp) {
+    const std::string utf8 = "日本 [にほん] /(n) Japan/\nラーメン /(n) ramen/\n";
+    const CheckCase cases[] = {
+        {"UTF-8", utf8, 1,
+         "the text is UTF-8, not EUC-JP: the popup draws its Japanese as garbage "
+         "(iconv -f UTF-8 -t EUC-JP converts it)\n"},
+        {"UTF-8, per line", utf8, 1, "not EUC-JP text: 2\n"},
+        // 日本 [にほん] in Shift_JIS
+        {"Shift_JIS", "\x93\xfa\x96\x7b [\x82\xc9\x82\xd9\x82\xf1] /(n) Japan/\n", 1,
+         "the text is Shift_JIS, not EUC-JP"},
+        {"neither", "\x80\x80 /bytes/\n", 1, "the text is an unknown encoding, not EUC-JP"},
+        {"EUC-JP with JIS X 0212 and half-width kana",
+         Euc("ひらがな /a/\n") + "\x8f\xb0\xa1 [\x8e\xb1] /b/\n", 0, "not EUC-JP text: 0\n"},
+    };
+    for (const CheckCase& c : cases) {
+        std::string path = (dicttest::ScratchFolder() / "encoding.snr").string();
+        dicttest::WriteFile(path, c.content);
+        dicttest::ToolResult result = RunTool({"check", path});
+        EXPECT_EQ(result.status, c.status) << c.name << "\n" << result.out;
+        EXPECT_NE(result.out.find(c.finding), std::string::npos) << c.name << "\n" << result.out;
+    }
+}
+
 TEST(CheckCommand, SummaryCountsEachKind) {
     std::string path = (dicttest::ScratchFolder() / "mixed.snr").string();
     dicttest::WriteFile(path,
                         Euc("漢字 /kanji/\n語 [ご] /" + Repeat("g/", 12) + "\n日本 [にほん] /Japan/\n"));
     dicttest::ToolResult result = RunTool({"check", path});
     EXPECT_EQ(result.status, 1);
-    EXPECT_NE(result.out.find("3 lines: 1 give a full popup\n  no popup: 1\n  fields cut: 0\n"
-                              "  glosses beyond ten: 1\n"),
+    EXPECT_NE(result.out.find("3 lines: 1 give a full popup\n  not EUC-JP text: 0\n  no popup: 1\n"
+                              "  fields cut: 0\n  unbalanced brackets: 0\n  glosses beyond ten: 1\n"),
               std::string::npos)
         << result.out;
 }

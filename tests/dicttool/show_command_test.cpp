@@ -27,10 +27,11 @@ TEST(ShowCommand, SampleEntries) {
          "Line 36\nHeadword: こんにちは\nReading:\n  Kanji:    こんにちwは\n  Hiragana: こんにちwは\n"
          "  Katakana: コンニチwハ\n  Romaji:   konnichiwa\nGlosses:\n  1. (int) hello\n  2. good day\n"
          "  3. good afternoon\n"},
-        // A katakana word without a reading gets one, long vowels included.
+        // A katakana word without a reading gets one: its katakana form is the
+        // word as written, the hiragana and romaji spell the long vowels.
         {"38",
          "Line 38\nHeadword: コーヒー\nReading:\n  Kanji:    こおひい\n  Hiragana: こおひい\n"
-         "  Katakana: コオヒイ\n  Romaji:   koohii\nGlosses:\n  1. (n) coffee\n"},
+         "  Katakana: コーヒー\n  Romaji:   koohii\nGlosses:\n  1. (n) coffee\n"},
         // A hiragana word without a reading is its own reading.
         {"35",
          "Line 35\nHeadword: ちょっと\nReading:\n  Kanji:    ちょっと\n  Hiragana: ちょっと\n"
@@ -41,6 +42,45 @@ TEST(ShowCommand, SampleEntries) {
         dicttest::ToolResult result = RunTool({"show", kSample, c.line});
         EXPECT_EQ(result.status, 0) << result.err;
         EXPECT_EQ(result.out, c.expected);
+    }
+}
+
+// What a learner reads for loanwords, 'n' before a vowel and kana without
+// hiragana: the Hiragana, Katakana and Romaji lines of `show`.
+TEST(ShowCommand, ReadingFormsOfLoanwordsAndSyllabicN) {
+    const struct {
+        const char* line;  // UTF-8
+        const char* hiragana;
+        const char* katakana;
+        const char* romaji;
+    } cases[] = {
+        {"ファイル /(n) file/", "ふぁいる", "ファイル", "fairu"},
+        {"ティー /(n) tea/", "てぃい", "ティー", "tii"},
+        {"シェア /(n) share/", "しぇあ", "シェア", "shea"},
+        {"チェック /(n) check/", "ちぇっく", "チェック", "chekku"},
+        {"ディスク /(n) disk/", "でぃすく", "ディスク", "disuku"},
+        {"ヴァイオリン /(n) violin/", "ヴぁいおりん", "ヴァイオリン", "vaiorin"},
+        {"禁煙 [きんえん] /(n) no smoking/", "きんえん", "キンエン", "kin'en"},
+        {"記念 [きねん] /(n) commemoration/", "きねん", "キネン", "kinen"},
+        {"店員 [てんいん] /(n) shop assistant/", "てんいん", "テンイン", "ten'in"},
+        {"婚約 [こんやく] /(n) engagement/", "こんやく", "コンヤク", "kon'yaku"},
+        {"コーヒー /(n) coffee/", "こおひい", "コーヒー", "koohii"},
+        {"珈琲 [コーヒー] /(n) coffee/", "こおひい", "コーヒー", "koohii"},
+        {"珈琲 [こーひー] /(n) coffee/", "こおひい", "コーヒー", "koohii"},
+        {"ヶ月 [ヵげつ] /(n) months/", "ヵげつ", "ヵゲツ", "kagetsu"},
+        {"鼻血 [はなぢ] /(n) nosebleed/", "はなぢ", "ハナヂ", "hanadzi"},
+    };
+    std::string path = (dicttest::ScratchFolder() / "words.snr").string();
+    std::string words;
+    for (const auto& c : cases) words += std::string(c.line) + "\n";
+    dicttest::WriteFile(path, dicttest::Euc(words));
+    int number = 0;
+    for (const auto& c : cases) {
+        dicttest::ToolResult result = RunTool({"show", path, std::to_string(++number)});
+        ASSERT_EQ(result.status, 0) << result.err;
+        std::string forms = std::string("  Hiragana: ") + c.hiragana + "\n  Katakana: " + c.katakana +
+                            "\n  Romaji:   " + c.romaji + "\n";
+        EXPECT_NE(result.out.find(forms), std::string::npos) << result.out;
     }
 }
 

@@ -75,19 +75,35 @@ TEST(KanaToRomaji, MarkerAfterSmallTsu) {
 // hiragana, with ヴ and ー kept.
 TEST(KanaToRomaji, ExtendedSyllables) {
     const RomajiCase cases[] = {
-        {"ふぁいる", "fairu"},      {"てぃー", "tii"},        {"しぇあ", "shea"},
-        {"ちぇっく", "chekku"},     {"でぃすく", "disuku"},   {"ヴぁいおりん", "vaiorin"},
-        {"ふぃ ふぇ ふぉ", "fi fe fo"},                       {"とぅ どぅ", "tu du"},
-        {"じぇ うぃ うぇ うぉ", "je wi we wo"},               {"いぇ", "ye"},
-        {"つぁ つぃ つぇ つぉ", "tsa tsi tse tso"},           {"くぁ ぐぁ", "kwa gwa"},
-        {"ヴ ヴぃ ヴぇ ヴぉ", "vu vi ve vo"},                 {"しーくゎーさー", "shiikwaasaa"},
-        {"すぃーと", "siito"},      {"きぇ", "kye"},
+        {"ふぁいる", "fairu"},
+        {"てぃー", "tii"},
+        {"しぇあ", "shea"},
+        {"ちぇっく", "chekku"},
+        {"でぃすく", "disuku"},
+        {"ヴぁいおりん", "vaiorin"},
+        {"ふぃ ふぇ ふぉ", "fi fe fo"},
+        {"とぅ どぅ", "tu du"},
+        {"じぇ うぃ うぇ うぉ", "je wi we wo"},
+        {"いぇ", "ye"},
+        {"つぁ つぃ つぇ つぉ", "tsa tsi tse tso"},
+        {"くぁ ぐぁ", "kwa gwa"},
+        {"ヴ ヴぃ ヴぇ ヴぉ", "vu vi ve vo"},
+        {"しーくゎーさー", "shiikwaasaa"},
+        {"すぃーと", "siito"},
+        {"きぇ", "kye"},
         // a doubled consonant stays in front of the extended syllable
-        {"っふぁ", "ffa"},          {"っちぇ", "tche"},
+        {"っふぁ", "ffa"},
+        {"っちぇ", "tche"},
         // a repeated vowel, or a small vowel after no syllable, reads plain
-        {"かてごりぃ", "kategorii"}, {"きぃきぃ", "kiikii"},  {"ばっちぃ", "batchii"},
-        {"ふぅ", "fuu"},            {"ぁ", "a"},              {"ふ ぁ", "fu a"},
-        {"きゃぁ", "kyaa"},         {"ふぁぁ", "faa"},        {"っぁ", "aa"},
+        {"かてごりぃ", "kategorii"},
+        {"きぃきぃ", "kiikii"},
+        {"ばっちぃ", "batchii"},
+        {"ふぅ", "fuu"},
+        {"ぁ", "a"},
+        {"ふ ぁ", "fu a"},
+        {"きゃぁ", "kyaa"},
+        {"ふぁぁ", "faa"},
+        {"っぁ", "aa"},
     };
     for (const RomajiCase& c : cases) {
         std::string kana = Euc(c.kana);
@@ -99,11 +115,25 @@ TEST(KanaToRomaji, ExtendedSyllables) {
 // a long-vowel mark repeats the vowel in front of it.
 TEST(KanaToRomaji, SyllabicNAndLongVowels) {
     const RomajiCase cases[] = {
-        {"きんえん", "kin'en"}, {"きねん", "kinen"},     {"てんいん", "ten'in"},  {"こんやく", "kon'yaku"},
-        {"しんぶん", "shinbun"}, {"こんにちwは", "konnichiwa"}, {"きんいぇ", "kin'ye"}, {"ほん あ", "hon a"},
-        {"こーひー", "koohii"}, {"らーめん", "raamen"},  {"きゃー", "kyaa"},      {"ヴー", "vuu"},
-        {"wはー", "waa"},       {"あーー", "aaa"},       {"ー", ""},              {"んー", "n"},
-        {"っー", ""},           {"あ ー", "a "},         {"ＡＢー", "AB"},
+        {"きんえん", "kin'en"},
+        {"きねん", "kinen"},
+        {"てんいん", "ten'in"},
+        {"こんやく", "kon'yaku"},
+        {"しんぶん", "shinbun"},
+        {"こんにちwは", "konnichiwa"},
+        {"きんいぇ", "kin'ye"},
+        {"ほん あ", "hon a"},
+        {"こーひー", "koohii"},
+        {"らーめん", "raamen"},
+        {"きゃー", "kyaa"},
+        {"ヴー", "vuu"},
+        {"wはー", "waa"},
+        {"あーー", "aaa"},
+        {"ー", ""},
+        {"んー", "n"},
+        {"っー", ""},
+        {"あ ー", "a "},
+        {"ＡＢー", "AB"},
     };
     for (const RomajiCase& c : cases) {
         std::string kana = Euc(c.kana);
@@ -167,8 +197,8 @@ TEST(IsHiraganaText, AcceptsOnlyWhatIsConverted) {
         const char* utf8;
         int expected;
     } cases[] = {
-        {"", 1},      {"ひらがな", 1}, {"wは 。ＡＢ", 1},  {"ひらカナ", 0}, {"日本", 0},
-        {"abc", 0},   {"!x$y#z", 1},   {"ヴぁヵヶ", 1}, {"ヴァ", 0},
+        {"", 1},    {"ひらがな", 1}, {"wは 。ＡＢ", 1}, {"ひらカナ", 0}, {"日本", 0},
+        {"abc", 0}, {"!x$y#z", 1},   {"ヴぁヵヶ", 1},   {"ヴァ", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(IsHiraganaText(Euc(c.utf8).c_str()), c.expected) << c.utf8;
     EXPECT_EQ(IsHiraganaText("\xA5"), 0) << "a katakana lead byte with no trail";

@@ -23,8 +23,9 @@ std::string ToEuc(const std::string& jis) {
 }
 
 bool IsSmallVowel(const std::string& euc) {
-    static const std::set<std::string> small = {Euc("ぁ"), Euc("ぃ"), Euc("ぅ"), Euc("ぇ"), Euc("ぉ"), Euc("ゎ"),
-                                                Euc("ァ"), Euc("ィ"), Euc("ゥ"), Euc("ェ"), Euc("ォ")};
+    static const std::set<std::string> small = {Euc("ぁ"), Euc("ぃ"), Euc("ぅ"), Euc("ぇ"),
+                                                Euc("ぉ"), Euc("ゎ"), Euc("ァ"), Euc("ィ"),
+                                                Euc("ゥ"), Euc("ェ"), Euc("ォ")};
     return small.count(euc) != 0;
 }
 

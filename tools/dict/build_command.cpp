@@ -152,6 +152,12 @@ int RunBuild(int argc, char** argv) {
     if (lines.empty()) {
         std::fprintf(stderr, "sunaro-dict build: no entry of %s qualifies; nothing written\n",
                      options.edict.c_str());
+        if (!options.all) {
+            std::fputs(
+                "sunaro-dict build: only common words, marked (P), are taken by default; "
+                "--all takes every entry\n",
+                stderr);
+        }
         return 1;
     }
 

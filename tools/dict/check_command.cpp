@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "commands.h"
+#include "dictionary/text_encoding.h"
 #include "entry_fit.h"
 #include "euc_convert/euc_convert.h"
 #include "field_scan.h"
+#include "gloss_split.h"
 #include "line_pieces.h"
 #include "reading_forms.h"
 
@@ -19,16 +21,30 @@ namespace {
 const char kCheckUsage[] =
     "usage: sunaro-dict check FILE\n"
     "Tells for every line of a Sunaro dictionary what the popup will do with it:\n"
-    "no popup, fields cut, glosses beyond ten, glosses ended early by '^', lines\n"
-    "split at 511 bytes, lines after the first 1000 (never shown), and a last line\n"
-    "without a line end. Exit status: 0 when every line gives a full popup, 1 when\n"
-    "something was found, 2 when the file cannot be read.\n";
+    "text that is not EUC-JP (UTF-8, Shift_JIS), no popup, fields cut, glosses\n"
+    "with unbalanced brackets, glosses beyond ten, glosses ended early by '^',\n"
+    "lines split at 511 bytes, lines after the first 1000 (never shown), and a\n"
+    "last line without a line end. Exit status: 0 when every line gives a full\n"
+    "popup, 1 when something was found, 2 when the file cannot be read.\n";
 
-enum Kind { kNoPopup, kFieldCut, kBeyondTen, kCaret, kSplit, kUnended, kNeverShown, kKinds };
+enum Kind {
+    kNotEucJp,
+    kNoPopup,
+    kFieldCut,
+    kBrackets,
+    kBeyondTen,
+    kCaret,
+    kSplit,
+    kUnended,
+    kNeverShown,
+    kKinds
+};
 
 const char* const kKindNames[kKinds] = {
+    "not EUC-JP text",
     "no popup",
     "fields cut",
+    "unbalanced brackets",
     "glosses beyond ten",
     "glosses ended by '^'",
     "split at 511 bytes",
@@ -53,13 +69,19 @@ std::string Cut(const char* field, std::size_t length, std::size_t limit) {
     return std::string(field) + " of " + std::to_string(length) + " bytes cut to " + std::to_string(limit);
 }
 
-void CheckPiece(const LinePiece& piece, std::size_t number, std::size_t total, Report* report) {
+void CheckPiece(const LinePiece& piece, std::size_t number, std::size_t total, int encoding, Report* report) {
     EntryRecord record;
     bool shows = ParseAsPopup(piece.text, &record);
     std::string headword = euc::EucJpToUtf8(record.headword);
     FieldScan scan = ScanFields(piece.text);
 
     report->lineFlagged = false;
+    if (encoding != kEncodingEucJp &&
+        GuessTextEncoding(piece.text.data(), static_cast<int>(piece.text.size())) != kEncodingEucJp) {
+        report->Finding(number, headword, kNotEucJp,
+                        std::string("not EUC-JP text (the file looks like ") + TextEncodingName(encoding) +
+                            "): the popup draws it as garbage");
+    }
     if (piece.split) {
         report->Finding(number, headword, kSplit,
                         "longer than 511 bytes: the program reads its first 511 bytes as this line "
@@ -76,9 +98,12 @@ void CheckPiece(const LinePiece& piece, std::size_t number, std::size_t total, R
         report->Finding(number, headword, kFieldCut, Cut("reading", scan.reading, kMaxReadingBytes));
     }
     for (std::size_t g = 0; g < scan.glosses.size() && g < kMaxGlossCount; g++) {
+        std::string name = "gloss " + std::to_string(g + 1);
         if (scan.glosses[g] > kMaxGlossBytes) {
-            std::string name = "gloss " + std::to_string(g + 1);
             report->Finding(number, headword, kFieldCut, Cut(name.c_str(), scan.glosses[g], kMaxGlossBytes));
+        } else if (static_cast<int>(g) < record.glossCount && !BracketsBalance(record.glosses[g])) {
+            report->Finding(number, headword, kBrackets,
+                            name + " has unbalanced brackets: " + euc::EucJpToUtf8(record.glosses[g]));
         }
     }
     if (scan.glosses.size() > kMaxGlossCount) {
@@ -124,10 +149,21 @@ int RunCheck(int argc, char** argv) {
         return 2;
     }
 
+    std::string text;
+    for (const LinePiece& piece : *pieces) text += piece.text;
+    int encoding = GuessTextEncoding(text.data(), static_cast<int>(text.size()));
+    if (encoding != kEncodingEucJp) {
+        std::printf("%s: the text is %s, not EUC-JP: the popup draws its Japanese as garbage", path.c_str(),
+                    TextEncodingName(encoding));
+        if (encoding != kEncodingUnknown)
+            std::printf(" (iconv -f %s -t EUC-JP converts it)", TextEncodingName(encoding));
+        std::printf("\n");
+    }
+
     Report report;
     std::size_t total = pieces->size();
     std::size_t shown = total < kShownLines ? total : kShownLines;
-    for (std::size_t n = 1; n <= shown; n++) CheckPiece((*pieces)[n - 1], n, total, &report);
+    for (std::size_t n = 1; n <= shown; n++) CheckPiece((*pieces)[n - 1], n, total, encoding, &report);
     if (total > kShownLines) {
         std::printf("lines %zu to %zu: never shown: the program picks only lines 1 to %zu\n", kShownLines + 1,
                     total, kShownLines);
@@ -139,7 +175,7 @@ int RunCheck(int argc, char** argv) {
     for (int kind = 0; kind < kKinds; kind++)
         std::printf("  %s: %zu\n", kKindNames[kind], report.counts[kind]);
 
-    bool found = total == 0 || report.flaggedLines > 0 || total > kShownLines;
+    bool found = total == 0 || report.flaggedLines > 0 || total > kShownLines || encoding != kEncodingEucJp;
     return found ? 1 : 0;
 }
 

@@ -2,6 +2,7 @@
 #include "entry_fit.h"
 
 #include "euc_convert/euc_convert.h"
+#include "gloss_split.h"
 
 namespace dicttool {
 
@@ -24,15 +25,6 @@ bool StartsWithKana(const std::string& text) {
 
 }  // namespace
 
-std::string CutGloss(const std::string& gloss, std::size_t limit) {
-    if (gloss.size() <= limit) return gloss;
-    std::size_t cut = gloss.rfind(' ', limit);
-    if (cut == std::string::npos || cut == 0) cut = limit;
-    std::string out = gloss.substr(0, cut);
-    while (!out.empty() && (out.back() == ' ' || out.back() == ',' || out.back() == ';')) out.pop_back();
-    return out;
-}
-
 FitVerdict FitEntry(const EdictEntry& entry, std::string* line) {
     const std::string& headword = entry.headword;
     const std::string& reading = entry.reading;
@@ -49,25 +41,25 @@ FitVerdict FitEntry(const EdictEntry& entry, std::string* line) {
     if (!reading.empty()) head += " [" + reading + "]";
     head += " /";
 
-    std::vector<std::string> glosses;
-    for (const std::string& gloss : entry.glosses) {
-        if (glosses.size() == kMaxGlossCount) break;
-        if (!IsPlainAscii(gloss) || gloss.find('^') != std::string::npos) continue;
-        std::string cut = CutGloss(gloss);
-        if (!cut.empty()) glosses.push_back(cut);
-    }
-
+    // Each EDICT gloss is kept with all its pieces or not at all.
+    std::string glosses;
+    std::size_t count = 0;
     std::size_t length = head.size() + 1;  // the LF
-    std::size_t kept = 0;
-    while (kept < glosses.size() && length + glosses[kept].size() + 1 <= kMaxLineBytes) {
-        length += glosses[kept].size() + 1;
-        kept++;
+    for (const std::string& gloss : entry.glosses) {
+        if (count == kMaxGlossCount) break;
+        if (gloss.empty() || !IsPlainAscii(gloss) || gloss.find('^') != std::string::npos) continue;
+        std::optional<std::vector<std::string>> pieces = SplitGloss(gloss, kMaxGlossBytes);
+        if (!pieces) return FitVerdict::kGlossTooLong;
+        std::size_t bytes = 0;
+        for (const std::string& piece : *pieces) bytes += piece.size() + 1;
+        if (count + pieces->size() > kMaxGlossCount || length + bytes > kMaxLineBytes) break;
+        for (const std::string& piece : *pieces) glosses += piece + "/";
+        count += pieces->size();
+        length += bytes;
     }
-    if (kept == 0) return FitVerdict::kNoGlosses;
+    if (count == 0) return FitVerdict::kNoGlosses;
 
-    *line = head;
-    for (std::size_t g = 0; g < kept; g++) *line += glosses[g] + "/";
-    *line += "\n";
+    *line = head + glosses + "\n";
     return FitVerdict::kFits;
 }
 

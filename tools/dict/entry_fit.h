@@ -21,18 +21,17 @@ enum class FitVerdict {
     kUndrawable,       // headword or reading holds bytes the program cannot draw
     kHeadwordTooLong,  // cutting it would show a different word
     kReadingTooLong,
-    kNoPopup,    // no reading and no kana headword to make one from
-    kNoGlosses,  // nothing left to show once unusable glosses are dropped
+    kNoPopup,       // no reading and no kana headword to make one from
+    kNoGlosses,     // nothing left to show once unusable glosses are dropped
+    kGlossTooLong,  // a gloss to be shown holds a phrase longer than a gloss can be
 };
-
-// `gloss` cut to at most `limit` bytes at the last space that allows it
-// (hard at `limit` when there is none), without trailing spaces or commas.
-std::string CutGloss(const std::string& gloss, std::size_t limit = kMaxGlossBytes);
 
 // The line for `entry`, LF included, in `line` when the verdict is kFits.
 // Glosses that the program would draw wrongly (non-ASCII text, a '^', which
-// ends the gloss list) are dropped; the rest are cut to fit, the first ten
-// kept, and trailing ones dropped while the line is too long.
+// ends the gloss list) are dropped. A gloss longer than 59 bytes becomes
+// several (SplitGloss), never a cut one: an entry with a gloss that cannot
+// be split is left out. Whole glosses are kept in order while they fit the
+// ten and the line; the rest are dropped whole.
 FitVerdict FitEntry(const EdictEntry& entry, std::string* line);
 
 }  // namespace dicttool

@@ -9,20 +9,20 @@
 
 namespace dicttool {
 
-// Parses `line` into `record` and completes an empty reading from a kana
-// headword. False when the popup would show nothing: still no reading.
+// Parses `line` into `record` and completes its reading as the popup does.
+// False when the popup would show nothing: still no reading.
 bool ParseAsPopup(const std::string& line, EntryRecord* record);
 
 struct ReadingForms {
-    std::string stored;    // the Kanji and Hiragana forms: the reading as stored
+    std::string hiragana;  // the Kanji and Hiragana forms: ー spelled as its vowel
     std::string katakana;  // HiraganaToKatakana; unchanged when not all hiragana
     std::string romaji;    // KanaToRomaji; unchanged when not all hiragana
 };
 
 ReadingForms MakeReadingForms(const char* reading);
 
-// `reading` with its katakana turned into hiragana, so that every reading
-// form works for it; unchanged when it is not kana or has no hiragana form.
+// `reading` with its katakana spelled in hiragana as written (ー kept), the
+// way the popup spells it; unchanged when it is not kana.
 std::string HiraganaReading(const std::string& reading);
 
 }  // namespace dicttool

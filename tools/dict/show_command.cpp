@@ -63,9 +63,9 @@ int RunShow(int argc, char** argv) {
         return 0;
     }
     ReadingForms forms = MakeReadingForms(record.reading);
-    std::string stored = euc::EucJpToUtf8(forms.stored);
-    std::printf("Reading:\n  Kanji:    %s\n  Hiragana: %s\n  Katakana: %s\n  Romaji:   %s\n", stored.c_str(),
-                stored.c_str(), euc::EucJpToUtf8(forms.katakana).c_str(),
+    std::string hiragana = euc::EucJpToUtf8(forms.hiragana);
+    std::printf("Reading:\n  Kanji:    %s\n  Hiragana: %s\n  Katakana: %s\n  Romaji:   %s\n",
+                hiragana.c_str(), hiragana.c_str(), euc::EucJpToUtf8(forms.katakana).c_str(),
                 euc::EucJpToUtf8(forms.romaji).c_str());
     std::printf("Glosses:%s\n", record.glossCount == 0 ? " none" : "");
     for (int g = 0; g < record.glossCount; g++) {
