@@ -47,7 +47,7 @@ void BM_DrawJapaneseLineAllHits(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * 37);
 }
-BENCHMARK(BM_DrawJapaneseLineAllHits)->ArgName("joyo")->Arg(0)->Arg(1);
+BENCHMARK(BM_DrawJapaneseLineAllHits)->ArgName("joyo")->Arg(0)->Arg(1)->Arg(2);
 
 void BM_DrawGlyph16Miss(benchmark::State& state) {
     if (!LoadDefaultGlyphFile(state)) return;

@@ -46,7 +46,8 @@ int DrawJapaneseLine(HDC dc, int x, int y, const char* text, COLORREF colour) {
         const unsigned row = b ^ 0x80u;
         const unsigned cell = bytes[i + 1] ^ 0x80u;
         COLORREF glyphColour = colour;
-        if (JoyoFlag && !IsJoyoOrNonKanji(row, cell)) glyphColour = PaletteColor(Settings.NonJoyo);
+        if (JoyoFlag && !IsJoyoOrNonKanjiInList(row, cell, JoyoFlag))
+            glyphColour = PaletteColor(Settings.NonJoyo);
         DrawGlyph16(dc, pen, y, JisToGlyphIndex(static_cast<WORD>((row << 8) | cell)), glyphColour);
         pen += 16;
         column += 2;

@@ -12,6 +12,9 @@ const char* const ReadingFormNames[kReadingFormCount] = {"Kanji", "Hiragana", "K
 
 void SetDefaultSettings() {
     Settings.CharSet = 1;
+    // The key is never written, and a missing key reads 1: a first start
+    // shows the same file type as every later one.
+    Settings.FileType = 1;
     Settings.DictPath[0] = '\0';
     Settings.FontPath[0] = '\0';
     Settings.DictEntry = 11;

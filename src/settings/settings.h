@@ -18,16 +18,16 @@ struct SettingsRecord {
     std::int8_t SkillLevel;  // 0 to 3
     WORD CharSet;            // reading form of the popup: 0 Kanji, 1 Hiragana, 2 Katakana, 3 Romaji
     WORD LookCharSet;        // a second reading form, same coding
-    WORD FileType;           // 0 the PX type, 1 the program's own type
+    WORD FileType;           // 0 the PX type, 1 the program's own type (1 from a first start on)
     WORD DictDisplayOrder;
-    WORD Time;           // minutes between automatic popups; 0 none
-    std::int16_t Area;   // display area 1 to 9, row by row from the top left; -1 none picked
-    BYTE Joyo;           // draw kanji outside the Joyo list in the NonJoyo colour
-    BYTE DictEntry;      // headword colour
-    BYTE DictYomi;       // reading colour
-    BYTE DictTran;       // gloss colour
-    BYTE Background;     // never stored in the file
-    BYTE NonJoyo;        // colour of non-Joyo kanji
+    WORD Time;          // minutes between automatic popups; 0 none
+    std::int16_t Area;  // display area 1 to 9, row by row from the top left; -1 none picked
+    BYTE Joyo;        // draw kanji outside the Joyo list in the NonJoyo colour: 1 the list of 1981, 2 of 2010
+    BYTE DictEntry;   // headword colour
+    BYTE DictYomi;    // reading colour
+    BYTE DictTran;    // gloss colour
+    BYTE Background;  // never stored in the file
+    BYTE NonJoyo;     // colour of non-Joyo kanji
     char FontPath[132];  // at most 119 characters are read from the file
     char DictPath[132];
 };

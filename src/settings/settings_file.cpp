@@ -120,7 +120,9 @@ int WriteSettings(const char* fileName) {
     kernel::BeginProfileBatch(fileName);
     int ok = WritePathSettings(fileName);
     ok &= WriteNumber(kIndexSetup, "SkillLevel", Settings.SkillLevel, fileName);
-    ok &= WritePrivateProfileString(kIndexSetup, "Joyo", Settings.Joyo ? "1" : "0", fileName) ? 1 : 0;
+    // 2 chooses the list of 2010 and is kept; any other value is on or off.
+    const char* joyo = Settings.Joyo == 2 ? "2" : Settings.Joyo ? "1" : "0";
+    ok &= WritePrivateProfileString(kIndexSetup, "Joyo", joyo, fileName) ? 1 : 0;
     ok &= WritePrivateProfileString(kGeneralSetup, "CharSet", ReadingFormName(Settings.CharSet), fileName)
               ? 1
               : 0;

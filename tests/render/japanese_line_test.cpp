@@ -146,14 +146,27 @@ TEST_F(JapaneseLineTest, LeadByteTakesTheNextByteWhateverItIs) {
                [](HDC dc) { DrawGlyph16(dc, 0, 0, kGlyphIdeographicSpace, kGlyphInk); });
 }
 
-TEST_F(JapaneseLineTest, NonJoyoKanjiTakeTheirColourOnlyWhenTheSettingIsOn) {
+TEST_F(JapaneseLineTest, NonJoyoKanjiTakeTheirColourOnlyWhenTheSettingIsOnByItsList) {
     const struct {
         const char* utf8;
         BYTE flag;
         bool nonJoyoColour;
     } cases[] = {
-        {"亜", 1, false}, {"唖", 1, true},  {"弌", 1, true},  {"あ", 1, false}, {"ア", 1, false},
-        {"亜", 0, false}, {"唖", 0, false}, {"弌", 0, false}, {"あ", 0, false},
+        {"亜", 1, false},
+        {"唖", 1, true},
+        {"弌", 1, true},
+        {"あ", 1, false},
+        {"ア", 1, false},
+        {"亜", 0, false},
+        {"唖", 0, false},
+        {"弌", 0, false},
+        {"あ", 0, false},
+        // Joyo = 2: the list of 2010, which took 誰 in and 勺 out
+        {"誰", 1, true},
+        {"誰", 2, false},
+        {"勺", 1, false},
+        {"勺", 2, true},
+        {"唖", 2, true},
     };
     for (const auto& c : cases) {
         JoyoFlag = c.flag;

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <set>
+#include <sstream>
 
 #include "euc_convert/euc_convert.h"
 #include "render/euc_jp.h"
@@ -57,6 +60,74 @@ TEST(JoyoTable, EveryKanjiOf1981IsInAndNoneAddedIn2010) {
         EXPECT_EQ(IsJoyoOrNonKanji(b[0] & 0x7F, b[1] & 0x7F), 0) << k;
     }
     EXPECT_EQ(withCode, 192);
+}
+
+// Every position of the kanji rows with the 2010 test's answer, as codes.
+std::set<unsigned> Joyo2010Codes() {
+    std::set<unsigned> codes;
+    for (unsigned row = 0x30; row <= 0x74; ++row)
+        for (unsigned cell = 0x21; cell <= 0x7E; ++cell)
+            if (IsJoyo2010Kanji(row, cell)) codes.insert(((row | 0x80) << 8) | (cell | 0x80));
+    return codes;
+}
+
+unsigned Code(const std::string& kanji) {
+    const auto euc = euc::Utf8ToEucJp(kanji);
+    if (!euc || euc->size() != 2) return 0;
+    return (static_cast<unsigned char>((*euc)[0]) << 8) | static_cast<unsigned char>((*euc)[1]);
+}
+
+TEST(JoyoTable, ListOf2010IsThatOf1981RevisedWhereJisX0208HasTheKanji) {
+    std::set<unsigned> expected;
+    for (const std::string& k : ReadKanjiList(SUNARO_SHARED_DATA "/joyo-1981.txt")) expected.insert(Code(k));
+    for (const char* removed : {"勺", "錘", "銑", "脹", "匁"})
+        EXPECT_EQ(expected.erase(Code(removed)), 1u) << removed;
+    for (const std::string& k : ReadKanjiList(SUNARO_SHARED_DATA "/joyo-2010-added.txt"))
+        if (Code(k) != 0) expected.insert(Code(k));
+    EXPECT_EQ(expected.size(), 2132u);
+    EXPECT_EQ(Joyo2010Codes(), expected);
+}
+
+// Debian's kanjidic gives every kanji of JIS X 0208 its school grade: G1 to
+// G6 for the kanji taught in primary school, G8 for the rest of the Jouyou
+// list of 2010. Its grades and the table agree.
+TEST(JoyoTable, ListOf2010AgreesWithKanjidicGrades) {
+    std::ifstream file("/usr/share/edict/kanjidic", std::ios::binary);
+    if (!file) GTEST_SKIP() << "/usr/share/edict/kanjidic is missing; scripts/setup --test installs kanjidic";
+    std::set<unsigned> graded;
+    for (std::string line; std::getline(file, line);) {
+        if (line.size() < 2 || line[0] == '#') continue;
+        std::istringstream fields(line.substr(2));
+        for (std::string field; fields >> field;) {
+            if (field.size() == 2 && field[0] == 'G' && field[1] >= '1' && field[1] <= '8') {
+                graded.insert((static_cast<unsigned char>(line[0]) << 8) |
+                              static_cast<unsigned char>(line[1]));
+            }
+        }
+    }
+    EXPECT_EQ(graded.size(), 2132u);
+    EXPECT_EQ(Joyo2010Codes(), graded);
+}
+
+TEST(IsJoyoOrNonKanjiInList, TheListJoyoNames) {
+    const struct {
+        const char* kanji;
+        int in1981;
+        int in2010;
+    } cases[] = {
+        {"亜", 1, 1}, {"誰", 0, 1}, {"頃", 0, 1}, {"韓", 0, 1}, {"鍵", 0, 1}, {"丼", 0, 1},
+        {"勺", 1, 0}, {"匁", 1, 0}, {"唖", 0, 0}, {"熙", 0, 0}, {"あ", 1, 1},
+    };
+    for (const auto& c : cases) {
+        const unsigned code = Code(c.kanji);
+        const unsigned row = (code >> 8) & 0x7F, cell = code & 0x7F;
+        EXPECT_EQ(IsJoyoOrNonKanjiInList(row, cell, kJoyoList1981), c.in1981) << c.kanji;
+        EXPECT_EQ(IsJoyoOrNonKanjiInList(row, cell, kJoyoList2010), c.in2010) << c.kanji;
+        // Any value but 2 is the list of 1981; only the low 8 bits count.
+        EXPECT_EQ(IsJoyoOrNonKanjiInList(row, cell, 3), c.in1981) << c.kanji;
+        EXPECT_EQ(IsJoyoOrNonKanjiInList(row, cell, 0x102), c.in2010) << c.kanji;
+        EXPECT_EQ(IsJoyoOrNonKanji(row, cell), c.in1981) << c.kanji;
+    }
 }
 
 TEST(JoyoTable, IsJoyoKanjiTakesEucOrJisBytesAndNeverMatchesThePads) {

@@ -54,6 +54,7 @@ TEST(Settings, FirstStartWritesTheDefaultFile) {
     EXPECT_EQ(Settings.LookCharSet, 0);
     EXPECT_EQ(Settings.DictEntry, 11);
     EXPECT_EQ(Settings.Background, 2);
+    EXPECT_EQ(Settings.FileType, 1) << "the same file type as after any restart";
     EXPECT_EQ(JoyoFlag, 1);
 
     // Read back, the file gives the same settings and writes the same bytes.
@@ -133,6 +134,9 @@ TEST(Settings, ReadingAnExistingFile) {
          },
          "Joyo=0\n"},
         {"joyo_256_truncated", "[IndexSetup]\nJoyo=256\n", [] { EXPECT_EQ(JoyoFlag, 0); }, "Joyo=0\n"},
+        // 2 chooses the list of 2010 and survives a write; other values are on.
+        {"joyo_2010_list", "[IndexSetup]\nJoyo=2\n", [] { EXPECT_EQ(JoyoFlag, 2); }, "Joyo=2\n"},
+        {"joyo_3_is_on", "[IndexSetup]\nJoyo=3\n", [] { EXPECT_EQ(JoyoFlag, 3); }, "Joyo=1\n"},
         {"colour_300_truncated", "[Colors]\nDictYomi=300\nDictTran=4294967340\n",
          [] {
              EXPECT_EQ(Settings.DictYomi, 44);
