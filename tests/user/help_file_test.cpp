@@ -27,7 +27,7 @@ TEST(HelpFileParse, TopicsIndexAndParagraphs) {
     const auto* t = h.find(600);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->title, "Configuration");
-    EXPECT_EQ(t->paragraphs, (std::vector<std::string>{"First line joined.", "Second.\nkept apart"}));
+    EXPECT_EQ(t->paragraphs, (std::vector<std::string>{"First line joined.", "Second.\n  kept apart"}));
     EXPECT_NE(h.find(4294967295u), nullptr);
     EXPECT_EQ(h.find(0), nullptr);  // the index has no context number
     EXPECT_EQ(h.find(601), nullptr);

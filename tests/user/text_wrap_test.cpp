@@ -24,3 +24,14 @@ TEST(TextWrap, BreaksAtSpacesCutsLongWordsKeepsNewlines) {
     EXPECT_EQ(Wrap("x", 0), (V{"x"}));
     EXPECT_EQ(Wrap("", 80), (V{""}));
 }
+
+// An indented line keeps its indentation on every line it wraps into; an
+// indentation too wide for the width is dropped rather than leave no room.
+TEST(TextWrap, WrappedLinesKeepTheirIndentation) {
+    using V = std::vector<std::string>;
+    auto measure = [](std::string_view s) { return 8 * static_cast<int>(s.size()); };
+    EXPECT_EQ(user::WrapKeepingIndent("  ab cd ef\nxy z", 56, measure), (V{"  ab cd", "  ef", "xy z"}));
+    EXPECT_EQ(user::WrapKeepingIndent("   abcdefgh", 80, measure), (V{"   abcdefg", "   h"}));
+    EXPECT_EQ(user::WrapKeepingIndent("      ab cd", 80, measure), (V{"ab cd"}));
+    EXPECT_EQ(user::WrapKeepingIndent("a\n\n  ", 80, measure), (V{"a", "", "  "}));
+}

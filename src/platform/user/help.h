@@ -14,7 +14,8 @@
 // 4294967295), TITLE its title. "@index TITLE" starts the index topic; a file
 // without one has its first topic as the index. Text before the first topic
 // line belongs to an untitled index. A line starting with a space is kept on
-// a line of its own. Characters the fonts lack are shown as '?'.
+// a line of its own with its indentation, which the lines it wraps into keep
+// too. Characters the fonts lack are shown as '?'.
 //
 // The help window: a normal top-level window titled "Help - FILE" with the
 // list of topics on the left (the index first) and the current topic's text

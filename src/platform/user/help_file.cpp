@@ -84,14 +84,17 @@ bool ParseHelpText(std::string_view text, HelpFile& out, std::string& error) {
             continue;
         }
         Topic& t = current();
+        // A line of its own keeps its indentation (a tab counts as a space).
+        const std::string indented(line.find_first_not_of(" \t"), ' ');
         if (inParagraph && line[0] != ' ' && line[0] != '\t') {
             t.paragraphs.back() += ' ';
             t.paragraphs.back() += body;
         } else if (inParagraph) {
             t.paragraphs.back() += '\n';
+            t.paragraphs.back() += indented;
             t.paragraphs.back() += body;
         } else {
-            t.paragraphs.emplace_back(body);
+            t.paragraphs.emplace_back(indented + std::string(body));
         }
         inParagraph = true;
     }

@@ -1,6 +1,8 @@
 // Word wrapping for static text and the help window.
 #include "platform/user/text_wrap.h"
 
+#include <algorithm>
+
 namespace user {
 namespace {
 
@@ -42,6 +44,22 @@ std::vector<std::string_view> WrapText(std::string_view text, int width, const M
             out.push_back(line);
         else
             WrapLine(line, width, measure, out);
+        if (nl == std::string_view::npos) break;
+        text.remove_prefix(nl + 1);
+    }
+    return out;
+}
+
+std::vector<std::string> WrapKeepingIndent(std::string_view text, int width, const MeasureText& measure) {
+    std::vector<std::string> out;
+    while (true) {
+        const std::size_t nl = text.find('\n');
+        const std::string_view line = text.substr(0, nl);
+        std::string_view indent = line.substr(0, std::min(line.find_first_not_of(' '), line.size()));
+        const std::string_view rest = line.substr(indent.size());
+        if (measure(indent) > width / 2) indent = {};
+        for (std::string_view piece : WrapText(rest, width - measure(indent), measure))
+            out.push_back(std::string(indent) + std::string(piece));
         if (nl == std::string_view::npos) break;
         text.remove_prefix(nl + 1);
     }

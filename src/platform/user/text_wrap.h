@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,5 +15,10 @@ using MeasureText = std::function<int(std::string_view)>;
 
 // Lines as views into `text`, without the spaces at the breaks.
 std::vector<std::string_view> WrapText(std::string_view text, int width, const MeasureText& measure);
+
+// The same, but a line that begins with spaces keeps them on every line it
+// wraps into, so an indented item stays indented (the help window). An
+// indentation wider than half the width is dropped.
+std::vector<std::string> WrapKeepingIndent(std::string_view text, int width, const MeasureText& measure);
 
 }  // namespace user

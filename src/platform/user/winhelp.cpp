@@ -56,8 +56,8 @@ void Wrap() {
     const Topic& t = viewer.file.topics[viewer.topic];
     auto add = [&](const std::string& text, bool title) {
         const std::string shown = ToLatin1(text);
-        for (std::string_view line : WrapText(shown, width, measure)) {
-            viewer.lines.emplace_back(line);
+        for (std::string& line : WrapKeepingIndent(shown, width, measure)) {
+            viewer.lines.push_back(std::move(line));
             viewer.titleLine.push_back(title);
         }
     };
