@@ -20,6 +20,9 @@ set(SUNARO_INSTALL_DATA_DIR ${CMAKE_INSTALL_DATADIR}/sunaro)
 set(SUNARO_METAINFO example.sunaro.Sunaro.metainfo.xml)
 file(RELATIVE_PATH SUNARO_DATA_FROM_PROGRAM /${SUNARO_INSTALL_PROGRAM_DIR} /${SUNARO_INSTALL_DATA_DIR})
 target_compile_definitions(sunaro_datafiles PRIVATE SUNARO_DATA_FROM_PROGRAM="${SUNARO_DATA_FROM_PROGRAM}")
+# `sunaro --autostart on` names the launcher it finds beside the program.
+target_compile_definitions(sunaro_app PRIVATE SUNARO_PROGRAM_DIR="${SUNARO_INSTALL_PROGRAM_DIR}"
+                           SUNARO_LAUNCHER_DIR="${CMAKE_INSTALL_BINDIR}")
 
 set(desktop ${PROJECT_SOURCE_DIR}/data/desktop)
 install(TARGETS sunaro RUNTIME DESTINATION ${SUNARO_INSTALL_PROGRAM_DIR})

@@ -35,7 +35,12 @@ void BuildHelpPath(HINSTANCE instance, char* buffer) {
         return;
     }
     int n = GetModuleFileName(instance, buffer, kHelpPathSize);
-    if (n < 0) n = 0;
+    if (n <= 0) {
+        // No program path that fits: a bare "Sunaro.hlp" would name a file
+        // in the current folder, so the path names none.
+        std::strcpy(buffer, "?");
+        return;
+    }
     buffer[n] = '\0';
     // n ends as the last separator's position; without one, the folder part is empty.
     while (n >= 0 && !kernel::IsPathSeparator(buffer[n])) --n;

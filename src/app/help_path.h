@@ -8,5 +8,6 @@
 // Fills the kHelpPathSize-byte buffer with the installed help file's path
 // when that file is there; else with the folder of the program file followed
 // by "Sunaro.hlp", or, when the folder leaves too little room, by "?", which
-// names no help file.
+// names no help file; and with "?" alone when the program file's path itself
+// does not fit.
 void BuildHelpPath(HINSTANCE instance, char* buffer);

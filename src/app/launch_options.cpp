@@ -5,6 +5,7 @@
 
 const char kUsageText[] =
     "usage: sunaro [--snapshot FILE.png] [--screen WxH] [--start-folder DIR]\n"
+    "       sunaro --autostart on|off\n"
     "\n"
     "Sits on the desktop as an icon: hold the right mouse button on it to see a\n"
     "random dictionary entry; its system menu (a left click) has Config..., About\n"
@@ -17,6 +18,10 @@ const char kUsageText[] =
     "                       right button would, save the screen to FILE.png, quit\n"
     "  --screen WxH         the size of that screen (default 640x480)\n"
     "  --start-folder DIR   count DIR as the folder it started in\n"
+    "  --autostart on|off   start Sunaro at login, or no longer: writes or removes\n"
+    "                       $XDG_CONFIG_HOME/autostart/sunaro.desktop (default\n"
+    "                       ~/.config/autostart), which starts the installed\n"
+    "                       launcher\n"
     "  --help               this text\n"
     "  --version            the version\n";
 
@@ -37,6 +42,15 @@ bool ParseScreen(const char* text, LaunchOptions& options) {
     return true;
 }
 
+bool ParseAutostart(const char* value, LaunchOptions& options, std::string& error) {
+    if (!value || (std::strcmp(value, "on") != 0 && std::strcmp(value, "off") != 0)) {
+        error = "--autostart wants on or off";
+        return false;
+    }
+    options.autostart = value;
+    return true;
+}
+
 }  // namespace
 
 bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& options, std::string& error) {
@@ -52,6 +66,8 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& options, std::stri
                 return false;
             }
             options.startFolder = argv[++i];
+        } else if (std::strcmp(arg, "--autostart") == 0) {
+            if (!ParseAutostart(i + 1 < argc ? argv[++i] : nullptr, options, error)) return false;
         } else if (std::strcmp(arg, "--snapshot") == 0 || std::strcmp(arg, "--screen") == 0) {
             if (i + 1 >= argc) {
                 error = std::string(arg) + " needs a value";
@@ -73,6 +89,10 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& options, std::stri
             error = std::string("unknown option '") + arg + "' (try --help)";
             return false;
         }
+    }
+    if (!options.autostart.empty() && (!options.snapshotPath.empty() || options.screenGiven)) {
+        error = "--autostart goes alone, without --snapshot or --screen";
+        return false;
     }
     if (options.screenGiven && options.snapshotPath.empty()) {
         error = "--screen applies only with --snapshot (the desktop has its own size)";

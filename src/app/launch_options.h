@@ -1,7 +1,8 @@
 // The executable's command line: --snapshot FILE.png draws one popup into a
 // picture and quits, --screen WxH sets the size of the picture's screen,
 // --start-folder DIR names the folder the program counts as started in (the
-// launcher passes the user's data folder), --help and --version. The program
+// launcher passes the user's data folder), --autostart on|off
+// writes or removes the login entry, --help and --version. The program
 // itself takes no arguments. Relative paths are the caller's: the program
 // never changes folder before it uses them.
 #pragma once
@@ -14,6 +15,7 @@ struct LaunchOptions {
     int screenWidth = 640;
     int screenHeight = 480;
     bool screenGiven = false;
+    std::string autostart;  // "on", "off", or empty
     bool help = false;
     bool version = false;
 };

@@ -6,12 +6,15 @@
 #include <memory>
 #include <string>
 
+#include "app/autostart.h"
+#include "app/instance_check.h"
 #include "app/launch_options.h"
 #include "app/main_window.h"
 #include "datafiles/data_folders.h"
 #include "platform/display/headless/headless_display.h"
 #include "platform/display/sdl/sdl_display.h"
 #include "platform/kernel/clock.h"
+#include "platform/kernel/regular_file.h"
 #include "platform/user/user.h"
 #include "platform/user/user_driver.h"
 #include "program_globals/program_globals.h"
@@ -80,6 +83,10 @@ int main(int argc, char** argv) {
         std::printf("sunaro %s\n", SUNARO_VERSION);
         return 0;
     }
+
+    if (!options.autostart.empty()) return RunAutostartCommand(options.autostart == "on");
+    // A snapshot draws on a screen of its own and never meets a running desktop instance.
+    if (options.snapshotPath.empty() && AnotherInstanceRuns()) return 0;
 
     resources::RegisterProgramResources();
     SetGlyphMessageHook(ShowGlyphBox);

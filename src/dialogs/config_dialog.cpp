@@ -6,6 +6,7 @@
 #include "dialogs/area_picker.h"
 #include "dialogs/color_dialog.h"
 #include "dialogs/path_dialogs.h"
+#include "platform/kernel/format.h"
 #include "platform/user/dialog.h"
 #include "platform/user/user.h"
 #include "popup_timer/popup_timer.h"
@@ -28,7 +29,12 @@ void CommitConfiguration(HWND dialog) {
     LRESULT form = SendDlgItemMessage(dialog, kConfigReadingForm, CB_GETCURSEL, 0, 0);
     // A list with nothing selected keeps the reading form the draft had.
     if (form >= 0 && form < kReadingFormCount) Settings.CharSet = static_cast<WORD>(form);
-    WriteSettings(kIniFileName);
+    if (!WriteSettings(kIniFileName)) {
+        // The settings stay live for this run; the user learns they will not come back.
+        char text[512];
+        wsnprintf(text, sizeof text, "The settings were not saved: %s.", SettingsWriteProblem());
+        MessageBox(dialog, text, "Sunaro", MB_OK | MB_ICONEXCLAMATION);
+    }
 }
 
 }  // namespace

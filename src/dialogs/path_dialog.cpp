@@ -1,8 +1,11 @@
 // The path dialog: the two folder settings in edit boxes (font path and
 // program path), each with a Browse button. A browse writes the draft at
 // once; OK takes both boxes into the draft and makes the draft live.
+#include <cstring>
+
 #include "dialogs/bounded_copy.h"
 #include "dialogs/path_dialogs.h"
+#include "platform/kernel/format.h"
 #include "platform/user/dialog.h"
 #include "platform/user/user.h"
 #include "program_globals/modal_dialog.h"
@@ -18,6 +21,31 @@ void BrowseInto(HWND dialog, char* path, int editId) {
     if (!BrowseForPath(dialog)) return;
     CopyText(path, sizeof SettingsDraft.FontPath, browsePattern);
     SetDlgItemText(dialog, editId, path);
+}
+
+// A path with a line break cannot be stored in the settings file: OK says so
+// and leaves the dialog open for it to be mended. 1 when a box holds one.
+int RefuseLineBreak(HWND dialog, const char* path, const char* name) {
+    char text[160];
+    if (!std::strpbrk(path, "\r\n")) return 0;
+    wsnprintf(text, sizeof text,
+              "The %s holds a line break, which the settings file cannot keep: it was not saved.", name);
+    MessageBox(dialog, text, "Sunaro", MB_OK | MB_ICONEXCLAMATION);
+    return 1;
+}
+
+void TakePaths(HWND dialog) {
+    char fontPath[kPathEditLimit];
+    char dictPath[kPathEditLimit];
+    GetDlgItemText(dialog, 105, fontPath, kPathEditLimit);
+    GetDlgItemText(dialog, 107, dictPath, kPathEditLimit);
+    if (RefuseLineBreak(dialog, fontPath, "Font Path") || RefuseLineBreak(dialog, dictPath, "Program Path")) {
+        return;
+    }
+    CopyText(SettingsDraft.FontPath, sizeof SettingsDraft.FontPath, fontPath);
+    CopyText(SettingsDraft.DictPath, sizeof SettingsDraft.DictPath, dictPath);
+    CommitSettings();
+    EndDialog(dialog, 0);
 }
 
 }  // namespace
@@ -47,10 +75,7 @@ BOOL PATHSPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
                     BrowseInto(dialog, SettingsDraft.DictPath, kProgramPathEdit);
                     return FALSE;
                 case kPathOkButton:
-                    GetDlgItemText(dialog, kFontPathEdit, SettingsDraft.FontPath, kPathEditLimit);
-                    GetDlgItemText(dialog, kProgramPathEdit, SettingsDraft.DictPath, kPathEditLimit);
-                    CommitSettings();
-                    EndDialog(dialog, 0);
+                    TakePaths(dialog);
                     return FALSE;
                 case kPathCancelButton:
                     EndDialog(dialog, 0);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "datafiles/data_files.h"
+#include "platform/kernel/regular_file.h"
 
 char lineBuffer[kLineBufferSize];
 std::int16_t lineCount = kAssumedLineCount;
@@ -19,8 +20,9 @@ int ReadDictionaryLine(char* buffer, int count) {
     // dialog counts at once; the browser's current folder never does.
     if (!FindDictionaryFile(path)) return 0;
     // Read-only: the program never writes the dictionary, and one on
-    // read-only media must still give popups.
-    file = std::fopen(path, "rb");
+    // read-only media must still give popups. Only a regular file is read:
+    // a FIFO in its place would stop the program at the first popup.
+    file = kernel::OpenRegularFileStream(path);
     if (file == nullptr) return 0;
 
     for (i = 0; i < count; i++) {

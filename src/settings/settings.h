@@ -54,13 +54,18 @@ COLORREF PaletteColor(unsigned index);
 
 // The defaults of a first start, in Settings; fields without one are left.
 void SetDefaultSettings();
-// Fills Settings from the INI file; a missing or unreadable file gets the
-// defaults and is written. Returns 1 when the file was read, 0 when it was
-// (re)created.
+// Fills Settings from one reading of the INI file; a missing or unreadable
+// file gets the defaults and is written. A file larger than 1 MB, or a
+// settings folder that is not the user's own, gives the defaults without
+// writing, and one line on the standard error. Returns 1 when the file was
+// read, 0 otherwise.
 int ReadSettings(const char* fileName);
 // Writes Settings to the INI file key by key; returns 1 when every key was
-// stored, 0 otherwise (the settings in memory are unchanged either way).
+// stored, 0 otherwise (the settings in memory are unchanged either way), and
+// then SettingsWriteProblem says why.
 int WriteSettings(const char* fileName);
+// Why the last write failed, as a sentence without its full stop.
+const char* SettingsWriteProblem();
 int WritePathSettings(const char* fileName);
 int WriteColorSettings(const char* fileName);
 // Copies SettingsDraft over Settings and updates JoyoFlag.

@@ -1,11 +1,14 @@
 // Reading and writing "sunaro.ini". Keys are read and written one by one
 // through the profile calls, so keys already in the file keep their place
 // and new sections appear in the order they are first written: GeneralSetup,
-// IndexSetup, PopupSetup, Colors. WriteSettings gathers its keys in one
-// profile batch, so the file is replaced once, all or nothing.
+// IndexSetup, PopupSetup, Colors. ReadSettings takes every key from one
+// reading of the file, so a file replaced meanwhile is never read half old,
+// half new; WriteSettings gathers its keys in one profile batch, so the file
+// is replaced once, all or nothing.
+#include <cstdio>
 #include <cstring>
+#include <string>
 
-#include "platform/kernel/file_io.h"
 #include "platform/kernel/format.h"
 #include "platform/kernel/profile.h"
 #include "platform/kernel/windows_directory.h"
@@ -22,27 +25,6 @@ const char kColors[] = "Colors";
 constexpr int kPathReadSize = 120;
 constexpr int kReadingFormReadSize = 32;
 
-// What the existence test found: the file opens, it is missing (or cannot be
-// read), or its folder's path is too long to test. The folder's path is held
-// in a buffer of the system's path size, not the platform's 128 bytes, since
-// a folder the test cannot name would count as missing and a first start's
-// defaults would be written over the user's file.
-enum SettingsFileState { kSettingsMissing = 0, kSettingsOpen = 1, kSettingsUntestable = 2 };
-constexpr int kDirectorySize = 4096;
-
-SettingsFileState TestSettingsFile(const char* fileName) {
-    static char directory[kDirectorySize];
-    static char path[kDirectorySize + 1 + 128];
-    UINT length = GetWindowsDirectory(directory, sizeof directory);
-    if (length == 0) return kSettingsMissing;
-    if (length >= sizeof directory || std::strlen(fileName) > 128) return kSettingsUntestable;
-    wsnprintf(path, sizeof path, "%s/%s", directory, fileName);
-    HFILE file = _lopen(path, OF_READ);
-    if (file == HFILE_ERROR) return kSettingsMissing;
-    _lclose(file);
-    return kSettingsOpen;
-}
-
 const char* ReadingFormName(WORD index) {
     return index < kReadingFormCount ? ReadingFormNames[index] : ReadingFormNames[1];
 }
@@ -53,13 +35,28 @@ int WriteNumber(const char* section, const char* key, int value, const char* fil
     return WritePrivateProfileString(section, key, text, fileName) ? 1 : 0;
 }
 
+// Why the settings are not read: one line on the standard error, as there
+// is no window yet to show it in.
+void TellSettingsNotRead(const std::string& why) {
+    std::fprintf(stderr, "sunaro: %s: running on the default settings, and no change will be saved\n",
+                 why.c_str());
+}
+
 }  // namespace
 
 int ReadSettings(const char* fileName) {
-    SettingsFileState state = fileName ? TestSettingsFile(fileName) : kSettingsMissing;
-    if (state != kSettingsOpen) {
+    kernel::ProfileReading found =
+        fileName ? kernel::BeginProfileReading(fileName) : kernel::ProfileReading::Missing;
+    if (found != kernel::ProfileReading::Read) {
+        kernel::EndProfileReading();
         SetDefaultSettings();
-        if (state == kSettingsMissing && fileName) WriteSettings(fileName);
+        if (found == kernel::ProfileReading::NoFolder) {
+            TellSettingsNotRead(kernel::WindowsDirectoryProblem());
+        } else if (found == kernel::ProfileReading::TooLarge) {
+            TellSettingsNotRead(kernel::ProfilePath(fileName) + " is larger than 1 MB");
+        } else if (fileName && !WriteSettings(fileName)) {
+            std::fprintf(stderr, "sunaro: the settings cannot be saved: %s\n", SettingsWriteProblem());
+        }
         return 0;
     }
 
@@ -92,7 +89,12 @@ int ReadSettings(const char* fileName) {
 
     Settings.Time = static_cast<WORD>(GetPrivateProfileInt(kPopupSetup, "Time", 0, fileName));
     Settings.Area = static_cast<std::int16_t>(GetPrivateProfileInt(kPopupSetup, "Area", 0, fileName));
+    kernel::EndProfileReading();
     return 1;
+}
+
+const char* SettingsWriteProblem() {
+    return kernel::ProfileWriteProblem().c_str();
 }
 
 int WritePathSettings(const char* fileName) {

@@ -36,15 +36,17 @@ TEST(HelpPath, BesideTheProgram) {
         {"/nowhere/libexec/sunaro/sunaro", "/nowhere/libexec/sunaro/Sunaro.hlp"},
         {"/sunaro", "/Sunaro.hlp"},
         {"sunaro", "Sunaro.hlp"},
-        {"", "Sunaro.hlp"},
+        {"", "?"},
         // The buffer holds a path of the platform's length, less the name.
         {PathWithSeparatorAt(kHelpPathSize - 14),
          PathWithSeparatorAt(kHelpPathSize - 14).substr(0, kHelpPathSize - 13) + "Sunaro.hlp"},
         {PathWithSeparatorAt(kHelpPathSize - 13),
          PathWithSeparatorAt(kHelpPathSize - 13).substr(0, kHelpPathSize - 12) + "?"},
         // A folder filling the buffer: the "?" finds no room and the text stays within the buffer.
-        {PathWithSeparatorAt(kHelpPathSize - 2),
-         PathWithSeparatorAt(kHelpPathSize - 2).substr(0, kHelpPathSize - 1)},
+        {"/" + std::string(kHelpPathSize - 3, 'd') + "/", "/" + std::string(kHelpPathSize - 3, 'd') + "/"},
+        // A program path too long to hold is never cut to name an ancestor's help file.
+        {PathWithSeparatorAt(kHelpPathSize - 2), "?"},
+        {"/opt/" + std::string(kHelpPathSize, 'd') + "/libexec/sunaro/sunaro", "?"},
         {std::string(200, 'x'), "Sunaro.hlp"},
     };
     for (auto& c : cases) EXPECT_EQ(HelpPathFor(c.program), c.expected) << c.program;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -106,10 +107,10 @@ void ProgramStart() {
     FontFolder[0] = '\0';
 }
 
-TEST(BadSettingsFile, TenMegabytesAreReadAndKeptWhole) {
+TEST(BadSettingsFile, NearlyAMegabyteIsReadAndKeptWhole) {
     ScratchFolder folder;
     std::string filler;
-    while (filler.size() < 10u << 20) filler += "[Notes]\n" + std::string(2000, 'n') + "=1\n";
+    while (filler.size() < 1000000) filler += "[Notes]\n" + std::string(2000, 'n') + "=1\n";
     folder.write(kIni, filler + "[PopupSetup]\nTime=7\nArea=3\n[GeneralSetup]\nCharSet=Katakana\n");
 
     ProgramStart();
@@ -129,9 +130,40 @@ TEST(BadSettingsFile, TenMegabytesAreReadAndKeptWhole) {
     EXPECT_EQ(Settings.CharSet, 2);
 }
 
-TEST(BadSettingsFile, TenMegabytesOfOneUnendedLineReadAsNoKeys) {
+// Larger files (a runaway editor, a sparse file of a gigabyte) are not read
+// at all: the defaults, one line saying why, and the file left as it is.
+TEST(BadSettingsFile, MoreThanAMegabyteIsRefusedWithOneLineAndNotWritten) {
     ScratchFolder folder;
-    folder.write(kIni, std::string(10u << 20, '['));
+    const std::string newlines(10u << 20, '\n');
+    folder.write(kIni, newlines + "[PopupSetup]\nTime=7\n");
+    const std::string sparse = folder.file("sparse.ini");
+    std::ofstream(sparse, std::ios::binary) << "[PopupSetup]\nTime=9\n";
+    ASSERT_EQ(truncate(sparse.c_str(), 1ll << 30), 0);
+
+    for (const char* name : {kIni, "sparse.ini"}) {
+        SCOPED_TRACE(name);
+        struct stat before {};
+        ASSERT_EQ(stat(folder.file(name).c_str(), &before), 0);
+        ProgramStart();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(ReadSettings(name), 0);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_NE(said.find("is larger than 1 MB"), std::string::npos) << said;
+        EXPECT_EQ(Settings.Time, 0);
+        EXPECT_EQ(Settings.CharSet, 1);
+        EXPECT_EQ(Settings.DictEntry, 11);
+        EXPECT_EQ(WriteSettings(name), 0);
+        struct stat after {};
+        ASSERT_EQ(stat(folder.file(name).c_str(), &after), 0);
+        EXPECT_EQ(after.st_size, before.st_size);
+        EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced";
+    }
+}
+
+TEST(BadSettingsFile, NearlyAMegabyteOfOneUnendedLineReadsAsNoKeys) {
+    ScratchFolder folder;
+    folder.write(kIni, std::string(1000000, '['));
     ProgramStart();
     ASSERT_EQ(ReadSettings(kIni), 1);
     EXPECT_EQ(Settings.CharSet, 1);

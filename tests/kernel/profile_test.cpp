@@ -265,7 +265,7 @@ TEST(ProfileBadFiles, NoCrashAndSensibleValues) {
     for (int i = 0; i < 10000; ++i)
         manySections += "[S" + std::to_string(i) + "]\nk=" + std::to_string(i) + "\n";
     std::string big;
-    while (big.size() < 10u << 20) big += "[Filler]\n" + std::string(1000, 'f') + "=1\n";
+    while (big.size() < kernel::kMaxProfileBytes) big += "[Filler]\n" + std::string(1000, 'f') + "=1\n";
     std::string binary;
     for (int i = 0; i < 4096; ++i) binary += static_cast<char>(i * 37 % 256);
 
@@ -274,10 +274,12 @@ TEST(ProfileBadFiles, NoCrashAndSensibleValues) {
         const char* section;
         const char* key;
         const char* expected;
+        bool tooLarge = false;  // read as empty, and never replaced
     } cases[] = {
         {longLine + "\n[A]\nk=" + longLine + "\n", "A", "k", nullptr},
         {manySections, "S9999", "k", "9999"},
-        {big + "[A]\nk=end\n", "A", "k", "end"},
+        {big.substr(0, kernel::kMaxProfileBytes - 100) + "\n[A]\nk=e\n", "A", "k", "e"},
+        {big + "[A]\nk=end\n", "A", "k", "", true},
         {binary + "\n[A]\nk=v\n", "A", "k", "v"},
         {std::string("[A]\nk=a\0b\n", 9), "A", "k", "a"},
     };
@@ -290,8 +292,12 @@ TEST(ProfileBadFiles, NoCrashAndSensibleValues) {
         } else {
             EXPECT_EQ(std::string(buffer), longLine.substr(0, 119));
         }
-        EXPECT_EQ(WritePrivateProfileString("New", "k", "1", kIni), TRUE);
-        EXPECT_EQ(GetPrivateProfileInt("New", "k", 0, kIni), 1);
+        EXPECT_EQ(WritePrivateProfileString("New", "k", "1", kIni), c.tooLarge ? FALSE : TRUE);
+        EXPECT_EQ(GetPrivateProfileInt("New", "k", 0, kIni), c.tooLarge ? 0 : 1);
+        if (c.tooLarge) {
+            EXPECT_EQ(folder.read(kIni), c.content);
+            EXPECT_NE(kernel::ProfileWriteProblem().find("is larger than 1 MB"), std::string::npos);
+        }
     }
 }
 

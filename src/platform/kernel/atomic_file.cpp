@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/kernel/profile.h"
 
@@ -17,8 +18,11 @@ namespace {
 
 WriteFaultHook faultHook = nullptr;
 
+// A step the test hook fails fails as a full disk would.
 bool Fails(WriteStep step, std::size_t offset) {
-    return faultHook && faultHook(step, offset);
+    if (!faultHook || !faultHook(step, offset)) return false;
+    errno = ENOSPC;
+    return true;
 }
 
 // Pieces small enough that a test can stop a write in its middle.
@@ -65,46 +69,115 @@ void SweepAbandonedTemporaries(const std::string& folder, const std::string& bas
     ::closedir(dir);
 }
 
+// The file a replacement writes: `path` itself, or the target of a link
+// that is the user's and leads to a file of the user's. Empty, with `why`
+// set, when the replacement must not be made.
+std::string WriteTarget(const std::string& path, struct stat& old, bool& exists, std::string& why) {
+    struct stat link {};
+    exists = false;
+    if (::lstat(path.c_str(), &link) != 0) return path;
+    if (!S_ISLNK(link.st_mode)) {
+        if (!S_ISREG(link.st_mode)) {
+            why = "is not a plain file";
+            return {};
+        }
+        old = link;
+        exists = true;
+        return path;
+    }
+    if (link.st_uid != ::geteuid()) {
+        why = "is a link made by another user";
+        return {};
+    }
+    if (::stat(path.c_str(), &old) != 0) return path;  // a dangling link of the user's is replaced
+    if (old.st_uid != ::geteuid()) {
+        why = "is a link to a file of another user";
+        return {};
+    }
+    if (!S_ISREG(old.st_mode)) {
+        why = "is a link to something that is not a plain file";
+        return {};
+    }
+    char resolved[PATH_MAX];
+    if (!::realpath(path.c_str(), resolved)) {
+        why = std::string("is a link that cannot be followed (") + std::strerror(errno) + ")";
+        return {};
+    }
+    exists = true;
+    return resolved;
+}
+
+std::string Failure(const char* step, int error) {
+    if (error == EFBIG) return "cannot be written: it would pass the file size limit";
+    if (error == ENOSPC || error == EDQUOT) return "cannot be written: the disk is full";
+    return std::string("cannot be written (") + step + ": " + std::strerror(error) + ")";
+}
+
 }  // namespace
 
 void SetWriteFaultHook(WriteFaultHook hook) {
     faultHook = hook;
 }
 
-bool ReplaceFileAtomically(const std::string& path, std::string_view content) {
-    std::string target = path;
+void IgnoreFileSizeSignal() {
+    static const bool ignored = [] {
+        struct sigaction current {};
+        // A handler the embedding program set on purpose is left alone.
+        if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {
+            ::signal(SIGXFSZ, SIG_IGN);
+        }
+        return true;
+    }();
+    (void)ignored;
+}
+
+bool ReplaceFileAtomically(const std::string& path, std::string_view content, std::string* why) {
+    IgnoreFileSizeSignal();
+    auto fail = [&](std::string text) {
+        if (why) *why = std::move(text);
+        return false;
+    };
     struct stat old {};
-    bool exists = ::stat(path.c_str(), &old) == 0;
-    if (exists) {
-        if (!S_ISREG(old.st_mode)) return false;
-        char resolved[PATH_MAX];
-        if (::realpath(path.c_str(), resolved)) target = resolved;
-    }
+    bool exists = false;
+    std::string refused;
+    const std::string target = WriteTarget(path, old, exists, refused);
+    if (target.empty()) return fail(refused);
 
     std::string folder = FolderOf(target);
     std::string base = target.substr(target.rfind('/') == std::string::npos ? 0 : target.rfind('/') + 1);
     SweepAbandonedTemporaries(folder, base);
     std::string temp;
     int fd = -1;
-    if (!Fails(WriteStep::Open, 0)) {
+    int error = 0;
+    if (Fails(WriteStep::Open, 0)) {
+        error = errno;
+    } else {
         for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
             temp = folder + "/." + base + ".tmp" + std::to_string(::getpid()) + "." + std::to_string(attempt);
             // A new file gets the usual mode less the umask; an old one's mode is copied below.
-            fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            error = errno;
             if (fd < 0 && errno != EEXIST) break;
         }
     }
-    if (fd < 0) return false;
+    if (fd < 0) return fail(Failure("a temporary file", error));
 
-    bool ok = true;
-    if (exists && ::fchmod(fd, old.st_mode & 07777) != 0) ok = false;
-    if (ok) ok = WriteAll(fd, content);
-    if (ok) ok = !Fails(WriteStep::Sync, content.size()) && ::fsync(fd) == 0;
-    if (::close(fd) != 0) ok = false;
-    if (ok) ok = !Fails(WriteStep::Rename, content.size()) && ::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) {
+    const char* step = nullptr;
+    if (exists && ::fchmod(fd, old.st_mode & 07777) != 0) step = "permissions";
+    if (!step && !WriteAll(fd, content)) step = "writing";
+    if (!step && (Fails(WriteStep::Sync, content.size()) || ::fsync(fd) != 0)) step = "sync";
+    if (step) error = errno;
+    if (::close(fd) != 0 && !step) {
+        step = "closing";
+        error = errno;
+    }
+    if (!step && (Fails(WriteStep::Rename, content.size()) || ::rename(temp.c_str(), target.c_str()) != 0)) {
+        step = "rename";
+        error = errno;
+    }
+    if (step) {
         ::unlink(temp.c_str());
-        return false;
+        return fail(Failure(step, error));
     }
     // The rename itself reaches the disk only with the folder synced; the new
     // file is in place either way, so a failure here is not reported.

@@ -1,7 +1,9 @@
 // Replacing a file's whole content so that a reader sees either the old file
 // or the new one, never a mixture: a temporary file in the same folder is
 // written, synced and renamed over the old one. The old file's permissions
-// are kept; a symbolic link is followed, so the link stays a link.
+// are kept. A symbolic link stays a link (its target is replaced), but only
+// when the link and its target both belong to the user: a link another user
+// made, or one that leads to another user's file, is never written through.
 #pragma once
 
 #include <string>
@@ -9,7 +11,14 @@
 
 namespace kernel {
 
-// False, with the old file and its folder as they were, on any failure.
-bool ReplaceFileAtomically(const std::string& path, std::string_view content);
+// False, with the old file and its folder as they were and no temporary
+// file left, on any failure; `why` (when given) then says what went wrong,
+// as the end of a sentence naming the file ("is a link made by another user").
+bool ReplaceFileAtomically(const std::string& path, std::string_view content, std::string* why = nullptr);
+
+// Makes a write beyond the process's file-size limit (ulimit -f) fail with
+// EFBIG like any other failed write, instead of ending the program with
+// SIGXFSZ. Every writer here calls it; it is idempotent.
+void IgnoreFileSizeSignal();
 
 }  // namespace kernel

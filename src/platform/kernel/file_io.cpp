@@ -3,12 +3,13 @@
 #include "platform/kernel/file_io.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <set>
+
+#include "platform/kernel/regular_file.h"
 
 namespace {
 
@@ -26,30 +27,22 @@ bool Issued(HFILE file) {
 
 HFILE _lopen(LPCSTR path, int mode) {
     if (!path) return HFILE_ERROR;
-    int flags = O_CLOEXEC;
+    int flags;
     switch (mode & 3) {
         case OF_READ:
-            flags |= O_RDONLY;
+            flags = O_RDONLY;
             break;
         case OF_WRITE:
-            flags |= O_WRONLY;
+            flags = O_WRONLY;
             break;
         case OF_READWRITE:
-            flags |= O_RDWR;
+            flags = O_RDWR;
             break;
         default:
             return HFILE_ERROR;
     }
-    int fd;
-    do fd = ::open(path, flags);
-    while (fd < 0 && errno == EINTR);
+    int fd = kernel::OpenRegularFile(path, flags);
     if (fd < 0) return HFILE_ERROR;
-    // A folder opens for reading on this host, but is no file to read.
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        return HFILE_ERROR;
-    }
     OpenFiles().insert(fd);
     ++opens;
     return fd;

@@ -19,7 +19,8 @@ inline constexpr int SEEK_FROM_START = 0;
 inline constexpr int SEEK_FROM_CURRENT = 1;
 inline constexpr int SEEK_FROM_END = 2;
 
-// Opens an existing file (a folder is refused); OF_WRITE and OF_READWRITE open
+// Opens an existing regular file; anything else in its place (a folder, a
+// FIFO, a device) is refused without waiting. OF_WRITE and OF_READWRITE open
 // it for writing too.
 HFILE _lopen(LPCSTR path, int mode);
 // The new position, or -1.

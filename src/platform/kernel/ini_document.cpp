@@ -45,6 +45,18 @@ std::optional<KeyLine> SplitKeyLine(std::string_view line) {
 
 }  // namespace
 
+bool NeedsQuotes(std::string_view value) {
+    if (value.empty()) return false;
+    return IsBlank(value.front()) || IsBlank(value.back()) ||
+           (value.size() >= 2 && value.front() == '"' && value.back() == '"');
+}
+
+std::string_view Unquoted(std::string_view value) {
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        return value.substr(1, value.size() - 2);
+    return value;
+}
+
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {

@@ -35,6 +35,12 @@ private:
     std::vector<std::string> lines_;
 };
 
+// Whether a value must be written in double quotes to be read back as it
+// is: blanks at either end (reading trims them), or quotes at both ends.
+bool NeedsQuotes(std::string_view value);
+// A value read without one pair of enclosing double quotes.
+std::string_view Unquoted(std::string_view value);
+
 // Case-insensitive comparison of ASCII letters; other bytes must be equal.
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 

@@ -2,9 +2,9 @@
 
 #include <unistd.h>
 
-#include <climits>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -20,24 +20,27 @@ void SetModuleFileNameForTest(const char* path) {
     overridePath = path ? path : "";
 }
 
+std::string ModulePath() {
+    if (overridden) return overridePath;
+    // readlink does not say whether it cut the path: a result that fills the
+    // buffer is read again into a larger one.
+    for (std::size_t size = 256; size <= (1u << 20); size *= 2) {
+        std::vector<char> link(size);
+        ssize_t n = ::readlink("/proc/self/exe", link.data(), link.size());
+        if (n <= 0) return {};
+        if (static_cast<std::size_t>(n) < link.size())
+            return std::string(link.data(), static_cast<std::size_t>(n));
+    }
+    return {};
+}
+
 }  // namespace kernel
 
 int GetModuleFileName(HINSTANCE, LPSTR buffer, int size) {
     if (!buffer || size <= 0) return 0;
-    std::string path;
-    if (overridden) {
-        path = overridePath;
-    } else {
-        char exe[PATH_MAX];
-        ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-        if (n <= 0) {
-            buffer[0] = '\0';
-            return 0;
-        }
-        path.assign(exe, static_cast<std::size_t>(n));
-    }
-    std::size_t n = std::min(path.size(), static_cast<std::size_t>(size - 1));
-    std::memcpy(buffer, path.data(), n);
-    buffer[n] = '\0';
-    return static_cast<int>(n);
+    buffer[0] = '\0';
+    std::string path = kernel::ModulePath();
+    if (path.empty() || path.size() > static_cast<std::size_t>(size - 1)) return 0;
+    std::memcpy(buffer, path.c_str(), path.size() + 1);
+    return static_cast<int>(path.size());
 }

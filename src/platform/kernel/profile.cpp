@@ -1,5 +1,6 @@
-// The profile calls over IniDocument: every call reads the file afresh, so
-// a file edited by hand while the program runs is seen at the next call.
+// The profile calls over IniDocument: every call outside a reading reads the
+// file afresh, so a file edited by hand while the program runs is seen at
+// the next call.
 #include "platform/kernel/profile.h"
 
 #include <fcntl.h>
@@ -14,6 +15,7 @@
 
 #include "platform/kernel/atomic_file.h"
 #include "platform/kernel/ini_document.h"
+#include "platform/kernel/regular_file.h"
 #include "platform/kernel/windows_directory.h"
 
 namespace {
@@ -28,28 +30,52 @@ std::string ResolveProfilePath(LPCSTR fileName) {
     return dir + "/" + name;
 }
 
-// The file's text; nothing when it is missing, not a plain file, or cannot be read.
-std::optional<std::string> ReadWhole(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    std::optional<std::string> text;
+// Why the last failed write failed; see ProfileWriteProblem.
+std::string writeProblem;
+
+struct FileText {
+    enum State { kRead, kMissing, kTooLarge, kUnreadable } state = kMissing;
+    std::string text;
+    int error = 0;  // errno of an unreadable file
+};
+
+// The file's text in one reading, at most kMaxProfileBytes of it. Anything
+// but a regular file (a FIFO, a folder) counts as missing.
+FileText ReadWhole(const std::string& path) {
+    FileText file;
+    int fd = kernel::OpenRegularFile(path.c_str(), O_RDONLY);
+    if (fd < 0) {
+        file.error = errno;
+        file.state = errno == ENOENT || errno == ENOTDIR ? FileText::kMissing : FileText::kUnreadable;
+        return file;
+    }
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        text.emplace();
-        char chunk[65536];
-        for (;;) {
-            ssize_t n = ::read(fd, chunk, sizeof chunk);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                text.reset();
-                break;
-            }
-            if (n == 0) break;
-            text->append(chunk, static_cast<std::size_t>(n));
+    if (::fstat(fd, &st) == 0 && static_cast<std::uintmax_t>(st.st_size) > kernel::kMaxProfileBytes) {
+        ::close(fd);
+        file.state = FileText::kTooLarge;
+        return file;
+    }
+    file.state = FileText::kRead;
+    char chunk[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            file.error = errno;
+            file.state = FileText::kUnreadable;
+            break;
         }
+        if (n == 0) break;
+        // A file that grows while it is read (or whose size was not told) is held to the limit too.
+        if (file.text.size() + static_cast<std::size_t>(n) > kernel::kMaxProfileBytes) {
+            file.state = FileText::kTooLarge;
+            break;
+        }
+        file.text.append(chunk, static_cast<std::size_t>(n));
     }
     ::close(fd);
-    return text;
+    if (file.state != FileText::kRead) file.text.clear();
+    return file;
 }
 
 // The open batch, if any: the file's resolved path and its text as changed so far.
@@ -61,26 +87,58 @@ struct ProfileBatch {
 };
 ProfileBatch batch;
 
-bool InBatch(const std::string& path) {
-    return batch.open && !path.empty() && path == batch.path;
-}
+// The open reading, if any: the file's resolved path and its one reading.
+struct ProfileReadingState {
+    bool open = false;
+    std::string path;
+    kernel::IniDocument doc;
+};
+ProfileReadingState reading;
 
 kernel::IniDocument Load(LPCSTR fileName) {
     std::string path = ResolveProfilePath(fileName);
     if (path.empty()) return {};
-    if (InBatch(path)) return batch.doc;
-    return kernel::IniDocument::Parse(ReadWhole(path).value_or(std::string()));
+    if (batch.open && path == batch.path) return batch.doc;
+    if (reading.open && path == reading.path) return reading.doc;
+    return kernel::IniDocument::Parse(ReadWhole(path).text);
 }
 
-// The file's text for a change; nothing when it exists but cannot be read,
-// which must not be replaced by a file of the changed keys alone.
+void Refuse(std::string problem) {
+    // Within a batch the first refusal is the one to tell.
+    if (!batch.open || writeProblem.empty()) writeProblem = std::move(problem);
+}
+
+// The file's text for a change; nothing (with the reason recorded) when it
+// exists but cannot be read, or is too large: such a file must not be
+// replaced by one of the changed keys alone.
 std::optional<std::string> ReadForChange(const std::string& path) {
-    std::optional<std::string> old = ReadWhole(path);
-    if (!old) {
-        if (::access(path.c_str(), F_OK) == 0 || errno != ENOENT) return std::nullopt;
-        old.emplace();
+    FileText old = ReadWhole(path);
+    switch (old.state) {
+        case FileText::kRead:
+            return std::move(old.text);
+        case FileText::kMissing:
+            return std::string();
+        case FileText::kTooLarge:
+            Refuse(path + " is larger than 1 MB");
+            return std::nullopt;
+        case FileText::kUnreadable:
+            Refuse(path + " cannot be read (" + std::strerror(old.error) + ")");
+            return std::nullopt;
     }
-    return old;
+    return std::nullopt;
+}
+
+bool Replace(const std::string& path, const kernel::IniDocument& doc) {
+    std::string text = doc.Serialize();
+    // A file the next reading would refuse is not written.
+    if (text.size() > kernel::kMaxProfileBytes) {
+        Refuse(path + " would grow larger than 1 MB");
+        return false;
+    }
+    std::string why;
+    if (kernel::ReplaceFileAtomically(path, text, &why)) return true;
+    Refuse(path + " " + why);
+    return false;
 }
 
 void Apply(kernel::IniDocument& doc, LPCSTR section, LPCSTR key, LPCSTR value) {
@@ -88,6 +146,8 @@ void Apply(kernel::IniDocument& doc, LPCSTR section, LPCSTR key, LPCSTR value) {
         doc.RemoveSection(section);
     } else if (!value) {
         doc.RemoveKey(section, key);
+    } else if (kernel::NeedsQuotes(value)) {
+        doc.Set(section, key, "\"" + std::string(value) + "\"");
     } else {
         doc.Set(section, key, value);
     }
@@ -95,6 +155,16 @@ void Apply(kernel::IniDocument& doc, LPCSTR section, LPCSTR key, LPCSTR value) {
 
 bool HasAny(LPCSTR text, const char* forbidden) {
     return text && std::strpbrk(text, forbidden) != nullptr;
+}
+
+// The path of a profile file to change, or empty with the reason recorded.
+std::string PathForChange(LPCSTR fileName) {
+    std::string path = ResolveProfilePath(fileName);
+    if (path.empty()) {
+        const std::string& why = kernel::WindowsDirectoryProblem();
+        Refuse(fileName && *fileName && !why.empty() ? why : "no settings file was named");
+    }
+    return path;
 }
 
 }  // namespace
@@ -108,7 +178,7 @@ int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPS
     if (section && key) {
         doc = Load(fileName);
         found = doc.Find(section, key);
-        if (found) value = *found;
+        if (found) value = kernel::Unquoted(*found);
     }
     std::size_t n = std::min(value.size(), static_cast<std::size_t>(size - 1));
     std::memcpy(buffer, value.data(), n);
@@ -137,11 +207,15 @@ int GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR fi
 BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName) {
     if (!section || !*section) return FALSE;
     // A line end in any text would write lines of its own into the file.
-    if (HasAny(section, "\r\n]") || HasAny(key, "\r\n=") || HasAny(value, "\r\n")) return FALSE;
+    if (HasAny(section, "\r\n]") || HasAny(key, "\r\n=") || HasAny(value, "\r\n")) {
+        Refuse(std::string("the value of ") + (key ? key : section) +
+               " holds a line break, which the settings file cannot keep");
+        return FALSE;
+    }
     if (key && std::string_view(key).find_first_not_of(" \t") == std::string_view::npos) return FALSE;
-    std::string path = ResolveProfilePath(fileName);
+    std::string path = PathForChange(fileName);
     if (path.empty()) return FALSE;
-    if (InBatch(path)) {
+    if (batch.open && path == batch.path) {
         if (batch.unreadable) return FALSE;
         Apply(batch.doc, section, key, value);
         return TRUE;
@@ -151,14 +225,17 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
     if (!old) return FALSE;
     kernel::IniDocument doc = kernel::IniDocument::Parse(*old);
     Apply(doc, section, key, value);
-    return kernel::ReplaceFileAtomically(path, doc.Serialize()) ? TRUE : FALSE;
+    if (!Replace(path, doc)) return FALSE;
+    writeProblem.clear();
+    return TRUE;
 }
 
 namespace kernel {
 
 void BeginProfileBatch(LPCSTR fileName) {
     batch = ProfileBatch{};
-    batch.path = ResolveProfilePath(fileName);
+    writeProblem.clear();
+    batch.path = PathForChange(fileName);
     if (batch.path.empty()) return;
     batch.open = true;
     std::optional<std::string> old = ReadForChange(batch.path);
@@ -167,9 +244,34 @@ void BeginProfileBatch(LPCSTR fileName) {
 }
 
 bool EndProfileBatch() {
-    bool ok = batch.open && !batch.unreadable && ReplaceFileAtomically(batch.path, batch.doc.Serialize());
+    bool ok = batch.open && !batch.unreadable && Replace(batch.path, batch.doc);
     batch = ProfileBatch{};
     return ok;
+}
+
+ProfileReading BeginProfileReading(LPCSTR fileName) {
+    reading = ProfileReadingState{};
+    reading.path = ResolveProfilePath(fileName);
+    if (reading.path.empty())
+        return fileName && *fileName ? ProfileReading::NoFolder : ProfileReading::Missing;
+    FileText file = ReadWhole(reading.path);
+    if (file.state == FileText::kTooLarge) return ProfileReading::TooLarge;
+    if (file.state != FileText::kRead) return ProfileReading::Missing;
+    reading.doc = IniDocument::Parse(file.text);
+    reading.open = true;
+    return ProfileReading::Read;
+}
+
+void EndProfileReading() {
+    reading = ProfileReadingState{};
+}
+
+std::string ProfilePath(LPCSTR fileName) {
+    return ResolveProfilePath(fileName);
+}
+
+const std::string& ProfileWriteProblem() {
+    return writeProblem;
 }
 
 }  // namespace kernel

@@ -1,13 +1,19 @@
 // Private profile (INI) files: "[Section]" lines, "Key=Value" lines, anything
 // else kept as it stands. Sections and keys match without regard to (ASCII)
-// case; the first of two equal sections or keys wins. A file name without a
-// '/' is a bare name and lies in the Windows directory. Reading accepts LF
-// and CR LF; every write rewrites the file with LF line ends and replaces it
-// atomically (temporary file in the same folder, fsync, rename), keeping its
-// permissions, so a failed write leaves the old file exactly as it was.
+// case; the first of two equal sections or keys wins. A value read in double
+// quotes loses them, and a value written with blanks at an end (or quotes at
+// both) is written in quotes, so what is written is what is read. A file name
+// without a '/' is a bare name and lies in the Windows directory (none when
+// that folder is not the user's own: see windows_directory.h). Reading
+// accepts LF and CR LF; a file larger than kMaxProfileBytes, or anything but
+// a regular file, reads as empty. Every write rewrites the file with LF line
+// ends and replaces it atomically (temporary file in the same folder, fsync,
+// rename), keeping its permissions, so a failed write leaves the old file
+// exactly as it was; a file too large to read is never replaced.
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "platform/kernel/wintypes.h"
 
@@ -33,6 +39,31 @@ int GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR fi
 BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName);
 
 namespace kernel {
+
+// Settings files are small; a larger one is refused rather than read.
+inline constexpr std::size_t kMaxProfileBytes = 1u << 20;
+
+// What one reading of a profile file found.
+enum class ProfileReading {
+    Read,      // read whole
+    Missing,   // not there, not a regular file, or cannot be opened
+    TooLarge,  // larger than kMaxProfileBytes: not read
+    NoFolder,  // a bare name, and no Windows directory to find it in
+};
+// From BeginProfileReading to EndProfileReading, the profile reads of that
+// file are all answered from this one reading of it, so that they agree
+// with each other even while another program replaces the file. Readings do
+// not nest; outside one, every read reads the file afresh.
+ProfileReading BeginProfileReading(LPCSTR fileName);
+void EndProfileReading();
+
+// The file a profile name stands for; empty when there is none.
+std::string ProfilePath(LPCSTR fileName);
+
+// Why the last profile write that failed (or the batch it belonged to)
+// failed, as a sentence without its full stop that names the file ("/x/sunaro.ini
+// is a link made by another user"); empty after a write that succeeded.
+const std::string& ProfileWriteProblem();
 
 // A batch of profile writes to one file. From BeginProfileBatch to
 // EndProfileBatch, WritePrivateProfileString on that file changes a copy in

@@ -1,57 +1,45 @@
 #include "platform/kernel/windows_directory.h"
 
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+
+#include "platform/kernel/private_folder.h"
 
 namespace kernel {
 namespace {
 
-const char* NonEmptyEnv(const char* name) {
-    const char* v = std::getenv(name);
-    return (v && *v) ? v : nullptr;
-}
-
-std::string HomeDirectory() {
-    if (const char* home = NonEmptyEnv("HOME")) return home;
-    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
-    return {};
-}
-
-// mkdir -p; the folders on the way get the usual mode, the last one 0700.
-bool MakeFolders(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
-    for (std::size_t at = 1; at < path.size(); ++at) {
-        if (path[at] != '/') continue;
-        std::string part = path.substr(0, at);
-        if (::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
-    }
-    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
+std::string problem;
 
 }  // namespace
 
 std::string WindowsDirectory() {
     std::string dir;
-    if (const char* windir = NonEmptyEnv("SUNARO_WINDIR")) {
+    if (const char* windir = std::getenv("SUNARO_WINDIR"); windir && *windir) {
         dir = windir;
-    } else if (const char* config = NonEmptyEnv("XDG_CONFIG_HOME"); config && config[0] == '/') {
-        dir = std::string(config) + "/sunaro";
     } else {
-        std::string home = HomeDirectory();
-        if (home.empty()) return {};
-        dir = home + "/.config/sunaro";
+        std::string config = ConfigHome();
+        if (config.empty()) {
+            problem = "there is no home folder for the settings (HOME is not set)";
+            return {};
+        }
+        dir = config + "/sunaro";
     }
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-    if (!MakeFolders(dir)) return {};
+    if (!MakeFolders(dir)) {
+        problem = "the settings folder " + dir + " cannot be made";
+        return {};
+    }
+    if (std::string why = PrivateFolderProblem(dir); !why.empty()) {
+        problem = "the settings folder " + dir + " " + why;
+        return {};
+    }
+    problem.clear();
     return dir;
+}
+
+const std::string& WindowsDirectoryProblem() {
+    return problem;
 }
 
 }  // namespace kernel

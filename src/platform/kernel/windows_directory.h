@@ -1,7 +1,8 @@
 // The "Windows directory", home of the program's INI file: $SUNARO_WINDIR if
-// set, else $XDG_CONFIG_HOME/sunaro, else ~/.config/sunaro (an empty variable
-// counts as unset, and so does a relative XDG_CONFIG_HOME, as the XDG rules
-// say). It is created on first use, its last part with mode 0700.
+// set, else $XDG_CONFIG_HOME/sunaro (when XDG_CONFIG_HOME is an absolute
+// path), else ~/.config/sunaro (an empty variable counts as unset). It is
+// created on first use, its last part with mode 0700, and used only when it
+// belongs to the user and no one else can write it (see private_folder.h).
 #pragma once
 
 #include <string>
@@ -10,12 +11,17 @@
 
 // Copies the directory (no trailing '/') into `buffer` and returns its length.
 // When it does not fit in `size` bytes, the buffer is left empty and the size
-// needed (length + 1) is returned; 0 when there is no such directory.
+// needed (length + 1) is returned; 0 when there is no such directory, or it
+// is not the user's own (WindowsDirectoryProblem says why).
 UINT GetWindowsDirectory(LPSTR buffer, UINT size);
 
 namespace kernel {
 
-// The directory, created if missing; empty when it cannot be made.
+// The directory, created if missing; empty when it cannot be made or used.
 std::string WindowsDirectory();
+// Why the last WindowsDirectory() gave none, as a sentence without its full
+// stop ("the settings folder /x can be written by other users"); empty when
+// it gave one.
+const std::string& WindowsDirectoryProblem();
 
 }  // namespace kernel

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/kernel/regular_file.h"
 #include "platform/user/help.h"
 
 namespace user::help {
@@ -110,7 +111,8 @@ bool ParseHelpText(std::string_view text, HelpFile& out, std::string& error) {
 }
 
 bool LoadHelpFile(const char* path, HelpFile& out, std::string& error) {
-    std::FILE* f = path && *path ? std::fopen(path, "rb") : nullptr;
+    // Only a regular file is read: a FIFO in its place would hang the program.
+    std::FILE* f = path && *path ? kernel::OpenRegularFileStream(path) : nullptr;
     if (!f) {
         error = "Cannot open help file " + std::string(path ? path : "") + ".";
         return false;

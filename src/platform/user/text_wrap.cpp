@@ -1,4 +1,7 @@
-// Word wrapping for static text and the help window.
+// Word wrapping for static text and the help window. A line's break is
+// found by doubling a prefix while it fits and then halving the step, so a
+// line costs measures of a few times its own length and a paragraph of any
+// length wraps in time close to linear in it.
 #include "platform/user/text_wrap.h"
 
 #include <algorithm>
@@ -8,19 +11,33 @@ namespace {
 
 // The longest prefix of `rest` that fits, at least one character.
 std::size_t FitLength(std::string_view rest, int width, const MeasureText& measure) {
-    std::size_t n = 1;
-    while (n < rest.size() && measure(rest.substr(0, n + 1)) <= width) ++n;
-    return n;
+    auto fits = [&](std::size_t n) { return measure(rest.substr(0, n)) <= width; };
+    std::size_t good = 1;  // fits, or is the one character every line takes
+    std::size_t bad = 0;   // the shortest prefix known not to fit; 0 for none yet
+    for (std::size_t step = 1; good < rest.size(); step *= 2) {
+        std::size_t next = std::min(rest.size(), good + step);
+        if (!fits(next)) {
+            bad = next;
+            break;
+        }
+        good = next;
+    }
+    if (bad == 0) return good;
+    while (bad - good > 1) {
+        std::size_t middle = good + (bad - good) / 2;
+        (fits(middle) ? good : bad) = middle;
+    }
+    return good;
 }
 
 void WrapLine(std::string_view line, int width, const MeasureText& measure,
               std::vector<std::string_view>& out) {
     while (!line.empty()) {
-        if (measure(line) <= width) {
+        std::size_t fit = FitLength(line, width, measure);
+        if (fit == line.size()) {
             out.push_back(line);
             return;
         }
-        std::size_t fit = FitLength(line, width, measure);
         // Break at the last space inside what fits; a word wider than the line is cut.
         std::size_t space = line.substr(0, fit + 1).find_last_of(' ');
         std::size_t end = (space != std::string_view::npos && space > 0) ? space : fit;

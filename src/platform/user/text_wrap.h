@@ -10,7 +10,9 @@
 
 namespace user {
 
-// The width in pixels of a run of text in the font in use.
+// The width in pixels of a run of text in the font in use; a run never
+// measures less than its own beginning. WrapText measures only prefixes of
+// at most about twice a line, never the rest of a paragraph.
 using MeasureText = std::function<int(std::string_view)>;
 
 // Lines as views into `text`, without the spaces at the breaks.

@@ -1,0 +1,56 @@
+#include "platform/kernel/private_folder.h"
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace kernel {
+namespace {
+
+const char* NonEmptyEnv(const char* name) {
+    const char* v = std::getenv(name);
+    return (v && *v) ? v : nullptr;
+}
+
+}  // namespace
+
+std::string PrivateFolderProblem(const std::string& path) {
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) {
+        return std::string("cannot be reached (") + std::strerror(path.empty() ? ENOENT : errno) + ")";
+    }
+    if (!S_ISDIR(st.st_mode)) return "is not a folder";
+    if (st.st_uid != ::geteuid()) return "belongs to another user";
+    if (st.st_mode & (S_IWGRP | S_IWOTH)) return "can be written by other users";
+    return {};
+}
+
+bool MakeFolders(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
+    for (std::size_t at = 1; at < path.size(); ++at) {
+        if (path[at] != '/') continue;
+        std::string part = path.substr(0, at);
+        if (::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
+    }
+    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string HomeDirectory() {
+    if (const char* home = NonEmptyEnv("HOME")) return home;
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
+    return {};
+}
+
+std::string ConfigHome() {
+    if (const char* config = NonEmptyEnv("XDG_CONFIG_HOME"); config && config[0] == '/') return config;
+    std::string home = HomeDirectory();
+    return home.empty() ? home : home + "/.config";
+}
+
+}  // namespace kernel
