@@ -28,7 +28,8 @@ namespace {
 std::string QuotedExecArgument(const std::string& argument) {
     std::string quoted = "\"";
     for (char c : argument) {
-        if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += "\\\\";  // the quoting backslash, escaped
+        if (c == '"' || c == '`' || c == '$' || c == '\\')
+            quoted += "\\\\";  // the quoting backslash, escaped
         if (c == '\\')
             quoted += "\\\\";  // the backslash itself, escaped
         else if (c == '%')
@@ -56,7 +57,8 @@ std::string AutostartEntryText(const std::string& launcher) {
     return "[Desktop Entry]\n"
            "Type=Application\n"
            "Name=Sunaro\n"
-           "Comment=Shows a random Japanese dictionary entry while you hold the right mouse button on its icon\n"
+           "Comment=Shows a random Japanese dictionary entry while you hold the right mouse button on its "
+           "icon\n"
            "Exec=" +
            QuotedExecArgument(launcher) +
            "\n"
@@ -112,8 +114,10 @@ int RunAutostartCommand(bool on) {
     std::string launcher = InstalledLauncher(kernel::ModulePath(), &why);
     if (launcher.empty()) return Fail("cannot start at login: " + why);
     std::string text = AutostartEntryText(launcher);
-    if (text.empty()) return Fail("cannot start at login: the launcher's path " + launcher + " holds a line break");
-    if (!kernel::ReplaceFileAtomically(entry, text, &why)) return Fail("cannot start at login: " + entry + " " + why);
+    if (text.empty())
+        return Fail("cannot start at login: the launcher's path " + launcher + " holds a line break");
+    if (!kernel::ReplaceFileAtomically(entry, text, &why))
+        return Fail("cannot start at login: " + entry + " " + why);
     std::printf("Sunaro will start at login (%s starts %s)\n", entry.c_str(), launcher.c_str());
     return 0;
 }

@@ -1,12 +1,19 @@
 // The sunaro executable itself: a snapshot in a folder with the program's
 // data writes a PNG of the screen with a popup on it; without the data it
-// says what is missing and fails; bad options fail with a usage error.
+// says what is missing and fails; bad options fail with a usage error; a
+// second start on one display stops at once; --autostart writes the login
+// entry.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "kernel/scratch_folder.h"
@@ -21,8 +28,9 @@ struct Outcome {
     std::string output;  // stdout and stderr together
 };
 
-Outcome RunProgram(const std::string& folder, const std::string& arguments) {
-    const std::string command = "cd '" + folder + "' && '" SUNARO_EXECUTABLE "' " + arguments + " 2>&1";
+Outcome RunProgram(const std::string& folder, const std::string& arguments,
+                   const std::string& program = SUNARO_EXECUTABLE) {
+    const std::string command = "cd '" + folder + "' && '" + program + "' " + arguments + " 2>&1";
     Outcome out;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return out;
@@ -104,6 +112,91 @@ TEST_F(Executable, BadOptionsAreUsageErrors) {
     Outcome help = RunProgram(folder_.path(), "--help");
     EXPECT_EQ(help.code, 0);
     EXPECT_NE(help.output.find("--snapshot"), std::string::npos);
+    EXPECT_NE(help.output.find("--autostart on|off"), std::string::npos);
+    for (const char* arguments : {"--autostart", "--autostart maybe", "--autostart on --snapshot x.png"}) {
+        Outcome out = RunProgram(folder_.path(), arguments);
+        EXPECT_EQ(out.code, 2) << arguments << ": " << out.output;
+    }
+}
+
+// A second start on a display where Sunaro runs says so and leaves at once,
+// before it reaches the display; a snapshot is never kept from running.
+TEST_F(Executable, ASecondStartOnTheSameDisplaySaysItIsAlreadyRunning) {
+    fs::create_directory(folder_.file("run"));
+    fs::permissions(folder_.file("run"), fs::perms::owner_all);
+    setenv("XDG_RUNTIME_DIR", folder_.file("run").c_str(), 1);
+    fs::copy_file(SUNARO_SHARED_DATA "/dictionary/sample.snr", folder_.file("sunaro.snr"));
+    fs::copy_file(SUNARO_BUILD_DATA "/lujis16.fnt", folder_.file("lujis16.fnt"));
+
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t first = fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        // The first instance, as far as the lock goes: it holds the lock of display :4242.
+        close(ready[0]);
+        int fd = open(folder_.file("run/sunaro-_4242.lock").c_str(), O_RDWR | O_CREAT, 0600);
+        if (fd < 0 || flock(fd, LOCK_EX) != 0 || write(ready[1], "y", 1) != 1) _exit(1);
+        for (;;) pause();
+    }
+    close(ready[1]);
+    char taken = 'n';
+    ASSERT_EQ(read(ready[0], &taken, 1), 1);
+    close(ready[0]);
+
+    setenv("DISPLAY", ":4242.0", 1);
+    Outcome second = RunProgram(folder_.path(), "");
+    EXPECT_EQ(second.code, 0);
+    EXPECT_EQ(second.output, "Sunaro is already running\n");
+    Outcome snapshot = RunProgram(folder_.path(), "--snapshot shot.png");
+    EXPECT_EQ(snapshot.code, 0) << snapshot.output;
+
+    // Killed, the first instance leaves its lock file but no lock.
+    kill(first, SIGKILL);
+    waitpid(first, nullptr, 0);
+    int fd = open(folder_.file("run/sunaro-_4242.lock").c_str(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+    close(fd);
+    unsetenv("DISPLAY");
+    unsetenv("XDG_RUNTIME_DIR");
+}
+
+// --autostart on|off, run from an installed copy: the entry names the
+// launcher beside the program's folder, and off removes it again.
+TEST_F(Executable, AutostartWritesAndRemovesTheLoginEntry) {
+    const std::string prefix = folder_.file("prefix");
+    // The layout cmake --install makes.
+    fs::create_directories(prefix + "/libexec/sunaro");
+    fs::create_directories(prefix + "/bin");
+    fs::copy_file(SUNARO_EXECUTABLE, prefix + "/libexec/sunaro/sunaro");
+    std::ofstream(prefix + "/bin/sunaro") << "#!/bin/sh\n";
+    fs::permissions(prefix + "/bin/sunaro", fs::perms::owner_all);
+    const std::string installed = prefix + "/libexec/sunaro/sunaro";
+    const std::string entry = folder_.file("config/autostart/sunaro.desktop");
+    setenv("XDG_CONFIG_HOME", folder_.file("config").c_str(), 1);
+
+    Outcome on = RunProgram(folder_.path(), "--autostart on", installed);
+    EXPECT_EQ(on.code, 0) << on.output;
+    EXPECT_NE(on.output.find("will start at login"), std::string::npos) << on.output;
+    std::ifstream in(entry);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(text.find("\nExec=\"" + prefix + "/bin/sunaro\"\n"), std::string::npos) << text;
+    EXPECT_EQ(RunProgram(folder_.path(), "--autostart on", installed).code, 0) << "on twice";
+
+    Outcome off = RunProgram(folder_.path(), "--autostart off", installed);
+    EXPECT_EQ(off.code, 0) << off.output;
+    EXPECT_FALSE(fs::exists(entry));
+    off = RunProgram(folder_.path(), "--autostart off", installed);
+    EXPECT_EQ(off.code, 0) << off.output;
+    EXPECT_NE(off.output.find("was not set to start at login"), std::string::npos) << off.output;
+
+    // The build's own program has no launcher to start.
+    Outcome built = RunProgram(folder_.path(), "--autostart on");
+    EXPECT_EQ(built.code, 1) << built.output;
+    EXPECT_NE(built.output.find("not an installed Sunaro"), std::string::npos) << built.output;
+    EXPECT_FALSE(fs::exists(entry));
+    unsetenv("XDG_CONFIG_HOME");
 }
 
 }  // namespace

@@ -108,6 +108,8 @@ ProgramRun::ProgramRun(display::Size screen) {
     work_ = MakeTemporaryFolder();
     windir_ = work_ + "/windows";
     fs::create_directories(windir_);
+    // The program keeps settings only in a folder no one else can write, whatever the umask.
+    fs::permissions(windir_, fs::perms::owner_all);
     setenv("SUNARO_WINDIR", windir_.c_str(), 1);
     fs::current_path(work_);
     RememberStartFolder(nullptr);  // as the executable does before WinMain

@@ -3,6 +3,9 @@
 // box, and the Help button.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "dialogs/area_picker.h"
 #include "dialogs/color_dialog.h"
 #include "dialogs/config_dialog.h"
@@ -82,6 +85,29 @@ TEST_F(ConfigDialogTest, SubDialogOkMakesTheDraftLiveAndOnlyConfigOkSaves) {
     EXPECT_EQ(IniValue("Colors", "DictEntry"), "7");
     EXPECT_EQ(IniValue("GeneralSetup", "CharSet"), "Hiragana");
     EXPECT_EQ(IniValue("PopupSetup", "Area"), "-1");
+}
+
+// A settings file that cannot be replaced (here a folder stands in its
+// place): OK keeps the choices for this run and says they were not saved.
+TEST_F(ConfigDialogTest, OkSaysWhenTheSettingsCannotBeSaved) {
+    std::filesystem::remove(windowsDirectory_.file("sunaro.ini"));
+    std::filesystem::create_directory(windowsDirectory_.file("sunaro.ini"));
+    std::string caption;
+    Then([&] {
+        SendDlgItemMessage(Front(), kConfigReadingForm, CB_SETCURSEL, 3, 0);
+        ClickControl(200);
+    });
+    Then([&] {
+        char text[64] = "";
+        GetWindowText(Front(), text, sizeof text);
+        caption = text;
+        Key(VK_RETURN);
+    });
+    RunConfig();
+    EXPECT_EQ(caption, "Sunaro") << "no message box";
+    EXPECT_EQ(Settings.CharSet, 3) << "the choice still holds for this run";
+    EXPECT_TRUE(std::filesystem::is_directory(windowsDirectory_.file("sunaro.ini")));
+    EXPECT_NE(std::string(SettingsWriteProblem()).find("is not a plain file"), std::string::npos);
 }
 
 TEST_F(ConfigDialogTest, PickerShowsNothingForAStoredAreaOfNoneAndStoresMinusOne) {

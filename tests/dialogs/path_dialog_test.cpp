@@ -139,6 +139,33 @@ TEST_F(PathDialogTest, OkStoresWhatTheBoxesShowCutTo119Characters) {
     EXPECT_STREQ(Settings.DictPath, "/home/learner/sunaro");
 }
 
+// A path with a line break (a folder so named, browsed into) cannot be kept
+// in the settings file: OK says so and the dialog stays open to mend it.
+TEST_F(PathDialogTest, OkRefusesAPathWithALineBreakAndSaysSo) {
+    std::snprintf(Settings.FontPath, sizeof Settings.FontPath, "/usr/share/sunaro");
+    SettingsDraft = Settings;
+    std::string caption;
+    bool stillOpen = false;
+    Then([&] {
+        SetDlgItemText(Front(), 105, "/home/learner/a\nb");
+        ClickControl(109);
+    });
+    Then([&] {
+        char text[64] = "";
+        GetWindowText(Front(), text, sizeof text);
+        caption = text;
+        Key(VK_RETURN);
+    });
+    Then([&] {
+        stillOpen = GetDlgItem(Front(), 105) != HWND{};
+        ClickControl(111);
+    });
+    RunPaths();
+    EXPECT_EQ(caption, "Sunaro") << "no message box";
+    EXPECT_TRUE(stillOpen);
+    EXPECT_STREQ(Settings.FontPath, "/usr/share/sunaro");
+}
+
 TEST_F(PathDialogTest, LooksLikeItsTemplate) {
     std::snprintf(SettingsDraft.FontPath, sizeof SettingsDraft.FontPath, "/usr/share/sunaro");
     Then([&] {

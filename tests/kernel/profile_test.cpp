@@ -53,6 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"no_final_line_end", "[A]\nk=v", "A", "k", "v"},
                     ReadCase{"key_before_any_section", "k=v\n[A]\n", "A", "k", nullptr},
                     ReadCase{"garbage_lines", "%%$#\n[A\nk=v\n[A]\n=x\nk=w\n", "A", "k", "w"},
+                    ReadCase{"quotes_dropped", "[A]\nk=\" v \"\n", "A", "k", " v "},
+                    ReadCase{"one_quote_kept", "[A]\nk=\"v\n", "A", "k", "\"v"},
                     ReadCase{"binary_bytes", "\x01\xff\xfe[\x80]\n[A]\nk=\xa4\xa2\n", "A", "k", "\xa4\xa2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -169,6 +171,20 @@ TEST(ProfileWrite, RefusesTextThatWouldAddLines) {
     EXPECT_EQ(WritePrivateProfileString("A]\n[B", "k", "x", kIni), FALSE);
     EXPECT_EQ(WritePrivateProfileString("", "k", "x", kIni), FALSE);
     EXPECT_EQ(folder.read(kIni), "[A]\nk=1\n");
+}
+
+// Reading trims blanks and drops enclosing quotes, so values with either
+// are written in quotes: what is written is what is read.
+TEST(ProfileWrite, EveryValueReadsBackAsWritten) {
+    ScratchFolder folder;
+    for (const char* value : {" lead", "trail\t", "\"quoted\"", "\"", "\"\"", " \"both\" ", "in side", ""}) {
+        ASSERT_EQ(WritePrivateProfileString("A", "k", value, kIni), TRUE) << value;
+        char buffer[64];
+        GetPrivateProfileString("A", "k", "DEF", buffer, sizeof buffer, kIni);
+        EXPECT_STREQ(buffer, value);
+    }
+    WritePrivateProfileString("A", "k", "plain", kIni);
+    EXPECT_EQ(folder.read(kIni), "[A]\nk=plain\n") << "plain values stay unquoted";
 }
 
 TEST(ProfileWrite, KeepsPermissionsAndLeavesNoTemporaryFile) {

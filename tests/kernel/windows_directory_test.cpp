@@ -81,4 +81,24 @@ TEST(WindowsDirectory, TooSmallBufferAndUncreatableFolder) {
     EXPECT_STREQ(buffer, "");
 }
 
+// Only the user's own folder that no one else can write holds the settings:
+// another user could plant links in any other.
+TEST(WindowsDirectory, AFolderOthersCanWriteIsNotUsed) {
+    ScratchFolder folder;
+    namespace fs = std::filesystem;
+    for (fs::perms mode : {fs::perms::all, fs::perms::owner_all | fs::perms::group_write,
+                           fs::perms::all | fs::perms::sticky_bit}) {
+        fs::permissions(folder.path(), mode);
+        char buffer[256] = "zzz";
+        EXPECT_EQ(GetWindowsDirectory(buffer, sizeof buffer), 0u);
+        EXPECT_STREQ(buffer, "");
+        EXPECT_EQ(kernel::WindowsDirectoryProblem(),
+                  "the settings folder " + folder.path() + " can be written by other users");
+    }
+    fs::permissions(folder.path(), fs::perms::owner_all);
+    char buffer[256];
+    EXPECT_EQ(GetWindowsDirectory(buffer, sizeof buffer), folder.path().size());
+    EXPECT_EQ(kernel::WindowsDirectoryProblem(), "");
+}
+
 }  // namespace

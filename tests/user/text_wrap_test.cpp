@@ -35,3 +35,28 @@ TEST(TextWrap, WrappedLinesKeepTheirIndentation) {
     EXPECT_EQ(user::WrapKeepingIndent("      ab cd", 80, measure), (V{"ab cd"}));
     EXPECT_EQ(user::WrapKeepingIndent("a\n\n  ", 80, measure), (V{"a", "", "  "}));
 }
+
+// A paragraph of any length wraps in time close to linear in it: each line
+// costs measures of a few times its own length, never of the rest of the
+// paragraph again for every line it gives.
+TEST(TextWrap, ALongParagraphCostsMeasuresOfAFewTimesItsLength) {
+    std::string text;
+    for (unsigned seed = 1; text.size() < 200000;) {
+        seed = seed * 1103515245u + 12345u;
+        text.append(1 + (seed >> 16) % 12, static_cast<char>('a' + seed % 26));
+        text += ' ';
+    }
+    text.pop_back();
+    std::size_t measured = 0;
+    const auto lines = user::WrapText(text, 300, [&](std::string_view s) {
+        measured += s.size();
+        return 8 * static_cast<int>(s.size());
+    });
+    EXPECT_LE(measured, 16 * text.size()) << measured / text.size() << " times the text";
+    std::string rejoined;
+    for (auto line : lines) {
+        EXPECT_LE(line.size(), 300u / 8) << line;
+        rejoined += (rejoined.empty() ? "" : " ") + std::string(line);
+    }
+    EXPECT_TRUE(rejoined == text) << "the lines are not the text broken at spaces";
+}
