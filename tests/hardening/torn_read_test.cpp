@@ -32,7 +32,9 @@ std::vector<int> VersionsRead() {
     const bool b = std::strcmp(Settings.FontPath, "/fonts/b") == 0;
     auto which = [](bool first, bool second) { return first ? 0 : second ? 1 : -1; };
     return {
-        b ? 1 : std::strcmp(Settings.FontPath, "/fonts/a") == 0 ? 0 : -1,
+        b                                                 ? 1
+        : std::strcmp(Settings.FontPath, "/fonts/a") == 0 ? 0
+                                                          : -1,
         which(!std::strcmp(Settings.DictPath, "/dict/a"), !std::strcmp(Settings.DictPath, "/dict/b")),
         which(Settings.CharSet == 1, Settings.CharSet == 3),
         which(Settings.LookCharSet == 0, Settings.LookCharSet == 2),
@@ -61,7 +63,8 @@ TEST(TornSettingsRead, EveryStartReadsOneWholeVersion) {
     std::thread writer([&] {
         for (int turn = 0; !stop; turn ^= 1) {
             unlink(temp.c_str());
-            if (link(folder.file(turn ? "b.ini" : "a.ini").c_str(), temp.c_str()) == 0) rename(temp.c_str(), ini.c_str());
+            if (link(folder.file(turn ? "b.ini" : "a.ini").c_str(), temp.c_str()) == 0)
+                rename(temp.c_str(), ini.c_str());
         }
     });
     int mixed = 0, seen[2] = {0, 0};
