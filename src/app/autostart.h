@@ -8,7 +8,7 @@
 #include <string>
 
 // Where an install puts the program's folder and the launcher's, under its prefix.
-extern const char kInstalledProgramFolder[];  // "libexec/sunaro"
+extern const char kInstalledProgramFolder[];   // "libexec/sunaro"
 extern const char kInstalledLauncherFolder[];  // "bin"
 
 // The autostart entry's path; empty without a home folder.

@@ -97,12 +97,7 @@ TEST_F(ConfigDialogTest, OkSaysWhenTheSettingsCannotBeSaved) {
         SendDlgItemMessage(Front(), kConfigReadingForm, CB_SETCURSEL, 3, 0);
         ClickControl(200);
     });
-    Then([&] {
-        char text[64] = "";
-        GetWindowText(Front(), text, sizeof text);
-        caption = text;
-        Key(VK_RETURN);
-    });
+    ThenAnswerFront(&caption);
     RunConfig();
     EXPECT_EQ(caption, "Sunaro") << "no message box";
     EXPECT_EQ(Settings.CharSet, 3) << "the choice still holds for this run";

@@ -134,6 +134,15 @@ gdi::Surface DialogDriver::Shot(HWND window) {
     return out;
 }
 
+void DialogDriver::ThenAnswerFront(std::string* caption) {
+    Then([this, caption] {
+        char text[64] = "";
+        GetWindowText(Front(), text, sizeof text);
+        *caption = text;
+        Key(VK_RETURN);
+    });
+}
+
 std::string DialogDriver::HelpTopicShown() {
     HWND help = user::help::HelpWindow();
     if (!help) return "";

@@ -39,6 +39,9 @@ protected:
     void ClickAt(HWND window, int x, int y, display::Button button = display::Button::Left);
     void DoubleClickAt(HWND window, int x, int y);
     void Key(unsigned virtualKey, unsigned char character = 0);
+    // Adds a step that takes the caption of the window in front (a message
+    // box, if one came) into `caption` and answers it with Enter.
+    void ThenAnswerFront(std::string* caption);
 
     // The screen's pixel at a point of the window's client area.
     gdi::Pixel PixelAt(HWND window, int x, int y);

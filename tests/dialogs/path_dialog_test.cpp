@@ -150,12 +150,7 @@ TEST_F(PathDialogTest, OkRefusesAPathWithALineBreakAndSaysSo) {
         SetDlgItemText(Front(), 105, "/home/learner/a\nb");
         ClickControl(109);
     });
-    Then([&] {
-        char text[64] = "";
-        GetWindowText(Front(), text, sizeof text);
-        caption = text;
-        Key(VK_RETURN);
-    });
+    ThenAnswerFront(&caption);
     Then([&] {
         stillOpen = GetDlgItem(Front(), 105) != HWND{};
         ClickControl(111);
