@@ -13,8 +13,8 @@
 #include "datafiles/data_folders.h"
 #include "platform/display/headless/headless_display.h"
 #include "platform/display/sdl/sdl_display.h"
+#include "platform/kernel/atomic_file.h"
 #include "platform/kernel/clock.h"
-#include "platform/kernel/regular_file.h"
 #include "platform/user/user.h"
 #include "platform/user/user_driver.h"
 #include "program_globals/program_globals.h"
@@ -84,6 +84,9 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // A write past the file-size limit (the snapshot's picture too) fails and is told, never ends the
+    // program.
+    kernel::IgnoreFileSizeSignal();
     if (!options.autostart.empty()) return RunAutostartCommand(options.autostart == "on");
     // A snapshot draws on a screen of its own and never meets a running desktop instance.
     if (options.snapshotPath.empty() && AnotherInstanceRuns()) return 0;

@@ -9,6 +9,7 @@
 #include <climits>
 #include <set>
 
+#include "platform/kernel/atomic_file.h"
 #include "platform/kernel/regular_file.h"
 
 namespace {
@@ -72,6 +73,7 @@ UINT _lread(HFILE file, void* buffer, UINT count) {
 
 UINT _lwrite(HFILE file, const void* buffer, UINT count) {
     if (!Issued(file) || (!buffer && count)) return static_cast<UINT>(-1);
+    kernel::IgnoreFileSizeSignal();
     std::size_t done = 0;
     while (done < count) {
         ssize_t n = ::write(file, static_cast<const char*>(buffer) + done, count - done);
