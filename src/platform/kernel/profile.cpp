@@ -90,17 +90,23 @@ ProfileBatch batch;
 // The open reading, if any: the file's resolved path and its one reading.
 struct ProfileReadingState {
     bool open = false;
+    std::string name;  // as the caller gave it
     std::string path;
     kernel::IniDocument doc;
 };
 ProfileReadingState reading;
 
-kernel::IniDocument Load(LPCSTR fileName) {
+// The document a read looks in: the open reading's or batch's when it is of
+// that file, else `fresh`, filled from the file.
+const kernel::IniDocument& Load(LPCSTR fileName, kernel::IniDocument& fresh) {
+    // A reading answers its own name without a look at the folder.
+    if (reading.open && fileName && reading.name == fileName) return reading.doc;
     std::string path = ResolveProfilePath(fileName);
-    if (path.empty()) return {};
+    if (path.empty()) return fresh;
     if (batch.open && path == batch.path) return batch.doc;
     if (reading.open && path == reading.path) return reading.doc;
-    return kernel::IniDocument::Parse(ReadWhole(path).text);
+    fresh = kernel::IniDocument::Parse(ReadWhole(path).text);
+    return fresh;
 }
 
 void Refuse(std::string problem) {
@@ -173,11 +179,9 @@ int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPS
                             LPCSTR fileName) {
     if (!buffer || size <= 0) return 0;
     std::string_view value = defaultValue ? defaultValue : "";
-    kernel::IniDocument doc;
-    std::optional<std::string_view> found;
+    kernel::IniDocument fresh;
     if (section && key) {
-        doc = Load(fileName);
-        found = doc.Find(section, key);
+        std::optional<std::string_view> found = Load(fileName, fresh).Find(section, key);
         if (found) value = kernel::Unquoted(*found);
     }
     std::size_t n = std::min(value.size(), static_cast<std::size_t>(size - 1));
@@ -188,8 +192,8 @@ int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPS
 
 int GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR fileName) {
     if (!section || !key) return defaultValue;
-    kernel::IniDocument doc = Load(fileName);
-    auto found = doc.Find(section, key);
+    kernel::IniDocument fresh;
+    auto found = Load(fileName, fresh).Find(section, key);
     if (!found) return defaultValue;
     std::string_view s = *found;
     std::size_t i = 0;
@@ -251,6 +255,7 @@ bool EndProfileBatch() {
 
 ProfileReading BeginProfileReading(LPCSTR fileName) {
     reading = ProfileReadingState{};
+    reading.name = fileName ? fileName : "";
     reading.path = ResolveProfilePath(fileName);
     if (reading.path.empty())
         return fileName && *fileName ? ProfileReading::NoFolder : ProfileReading::Missing;
