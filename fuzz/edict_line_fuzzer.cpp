@@ -1,7 +1,8 @@
 // One line of an EDICT file through the dictionary tool: its parser, and,
 // for an entry it takes, the line it would write for the popup. Such a line
 // must fit the popup's line buffer in one read and give the popup's parser
-// back the entry's headword, reading and the glosses it kept.
+// back the entry's headword, reading and the glosses it kept, whole or in
+// pieces split at their own separators.
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -28,14 +29,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(record.headword == entry->headword);
     FUZZ_CHECK(record.reading == entry->reading);
     FUZZ_CHECK(record.glossCount >= 1 && record.glossCount <= kMaxGlosses);
-    // Each kept gloss is the entry's, in order, perhaps cut to its slot.
-    std::size_t from = 0;
+    // Each kept gloss is the entry's, or a piece of it, in order.
+    std::size_t from = 0, at = 0;
     for (int g = 0; g < record.glossCount; ++g) {
-        bool found = false;
-        for (; from < entry->glosses.size() && !found; ++from) {
-            found = entry->glosses[from].starts_with(dicttool::CutGloss(record.glosses[g]));
+        const std::string_view kept = record.glosses[g];
+        FUZZ_CHECK(!kept.empty() && kept.size() <= dicttool::kMaxGlossBytes);
+        std::size_t found = std::string::npos;
+        for (; from < entry->glosses.size(); ++from, at = 0) {
+            found = entry->glosses[from].find(kept, at);
+            if (found != std::string::npos) break;
         }
-        FUZZ_CHECK(found);
+        FUZZ_CHECK(found != std::string::npos);
+        at = found + kept.size();
     }
     return 0;
 }

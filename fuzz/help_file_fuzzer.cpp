@@ -1,9 +1,12 @@
 // A help file as the help window shows it: parsed into topics, each title
 // and paragraph taken to the fonts' Latin-1 and word-wrapped. The first
-// input byte picks the text area's width. Wrapping must cost time linear in
-// the text (each character measured once) and give lines that are the text
-// in order, broken only at spaces and line ends, each one fitting the width
-// unless it is a single character wider than it.
+// input byte picks the text area's width. Wrapping must cost measures of
+// about the text's length times its logarithm, never of the rest of a
+// paragraph for every line, and give lines that are the text in order,
+// broken only at spaces and line ends, each one fitting the width unless it
+// holds a single character wider than it.
+#include <algorithm>
+#include <bit>
 #include <string>
 #include <string_view>
 
@@ -23,27 +26,50 @@ void CheckLatin1(std::string_view utf8, const std::string& shown) {
     for (unsigned char c : shown) FUZZ_CHECK(c < 0x80 || c >= 0xA0);
 }
 
+int RunWidth(std::string_view run) {
+    int used = 0;
+    for (unsigned char c : run) used += CharWidth(c);
+    return used;
+}
+
+// What measuring the text may cost at the most, in characters measured.
+std::size_t MeasureBudget(const std::string& text) {
+    return 8 * (text.size() + 1) * (std::bit_width(text.size() + 1) + 1);
+}
+
 void CheckWrap(const std::string& shown, int width) {
-    std::size_t measureCalls = 0;
+    std::size_t measured = 0;
     const auto lines = user::WrapText(shown, width, [&](std::string_view run) {
-        ++measureCalls;
-        FUZZ_CHECK(run.size() == 1);
-        return CharWidth(static_cast<unsigned char>(run[0]));
+        measured += run.size();
+        return RunWidth(run);
     });
-    FUZZ_CHECK(measureCalls <= 256);
+    FUZZ_CHECK(measured <= MeasureBudget(shown));
     const char* at = shown.data();
     const char* end = shown.data() + shown.size();
     for (std::string_view line : lines) {
         FUZZ_CHECK(line.data() >= at && line.data() + line.size() <= end);
         // Only the spaces and line ends at a break are left out.
         for (; at < line.data(); ++at) FUZZ_CHECK(*at == ' ' || *at == '\n');
-        int used = 0;
-        for (unsigned char c : line) used += CharWidth(c);
-        FUZZ_CHECK(used <= width || line.size() == 1);
+        FUZZ_CHECK(RunWidth(line) <= width || line.size() == 1);
         FUZZ_CHECK(line.find('\n') == std::string_view::npos);
         at = line.data() + line.size();
     }
     for (; at < end; ++at) FUZZ_CHECK(*at == ' ' || *at == '\n');
+}
+
+// The help window's own wrapping, which keeps each line's indentation.
+void CheckIndentedWrap(const std::string& shown, int width) {
+    std::size_t measured = 0;
+    const auto lines = user::WrapKeepingIndent(shown, width, [&](std::string_view run) {
+        measured += run.size();
+        return RunWidth(run);
+    });
+    FUZZ_CHECK(measured <= 2 * MeasureBudget(shown));
+    for (const std::string& line : lines) {
+        const std::size_t indent = std::min(line.find_first_not_of(' '), line.size());
+        FUZZ_CHECK(RunWidth(line) <= width || line.size() - indent <= 1);
+        FUZZ_CHECK(line.find('\n') == std::string::npos);
+    }
 }
 
 }  // namespace
@@ -65,10 +91,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string title = user::help::ToLatin1(topic.title);
         CheckLatin1(topic.title, title);
         CheckWrap(title, width);
+        CheckIndentedWrap(title, width);
         for (const std::string& paragraph : topic.paragraphs) {
             const std::string shown = user::help::ToLatin1(paragraph);
             CheckLatin1(paragraph, shown);
             CheckWrap(shown, width);
+            CheckIndentedWrap(shown, width);
         }
     }
     return 0;
