@@ -49,7 +49,7 @@ void CheckReadBack(const Written& w) {
         FUZZ_CHECK(std::strlen(Settings.DictPath) == std::min<std::size_t>(std::strlen(s.DictPath), 119));
     }
     FUZZ_CHECK(Settings.SkillLevel == (s.SkillLevel > 3 ? 0 : s.SkillLevel));
-    FUZZ_CHECK(Settings.Joyo == (s.Joyo ? 1 : 0) && JoyoFlag == Settings.Joyo);
+    FUZZ_CHECK(Settings.Joyo == (s.Joyo == 2 ? 2 : s.Joyo ? 1 : 0) && JoyoFlag == Settings.Joyo);
     FUZZ_CHECK(Settings.CharSet == (s.CharSet < kReadingFormCount ? s.CharSet : 1));
     FUZZ_CHECK(Settings.LookCharSet == (s.LookCharSet < kReadingFormCount ? s.LookCharSet : 1));
     FUZZ_CHECK(Settings.Time == s.Time && Settings.Area == s.Area);

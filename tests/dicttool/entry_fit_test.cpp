@@ -33,6 +33,8 @@ TEST(SplitGloss, SplitsAtItsOwnSeparatorsOutsideBrackets) {
         {"aaaa, bbbb, cc; dd", 10, Pieces{"aaaa, bbbb", "cc", "dd"}},
         // a separator inside brackets is no separator
         {"x (a, b; c) y; z", 13, Pieces{"x (a, b; c) y", "z"}},
+        // a part of nothing but blanks is no gloss: it would show as an empty one
+        {"since     ,        , since; z", 10, Pieces{"since     ", "since", "z"}},
         // a phrase longer than the limit cannot be shown whole
         {"one phrase far too long; b", 10, std::nullopt},
         {"x (a, b, c, d, e) y", 10, std::nullopt},

@@ -30,6 +30,10 @@ std::vector<std::string> PartsOutsideBrackets(const std::string& text, std::stri
 bool JoinWhileTheyFit(const std::vector<std::string>& parts, std::string_view separator, std::size_t limit,
                       std::vector<std::string>* out) {
     std::string current;
+    // A piece of nothing but blanks would show as an empty gloss.
+    auto emit = [out](const std::string& piece) {
+        if (piece.find_first_not_of(' ') != std::string::npos) out->push_back(piece);
+    };
     for (const std::string& part : parts) {
         if (part.size() > limit) return false;
         if (current.empty()) {
@@ -38,11 +42,11 @@ bool JoinWhileTheyFit(const std::vector<std::string>& parts, std::string_view se
             current += separator;
             current += part;
         } else {
-            out->push_back(current);
+            emit(current);
             current = part;
         }
     }
-    if (!current.empty()) out->push_back(current);
+    emit(current);
     return true;
 }
 
