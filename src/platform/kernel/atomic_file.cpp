@@ -152,8 +152,10 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view content, st
     if (Fails(WriteStep::Open, 0)) {
         error = errno;
     } else {
+        const std::string stem = folder + "/." + base + ".tmp" + std::to_string(::getpid()) + ".";
         for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-            temp = folder + "/." + base + ".tmp" + std::to_string(::getpid()) + "." + std::to_string(attempt);
+            temp = stem;
+            temp += std::to_string(attempt);
             // A new file gets the usual mode less the umask; an old one's mode is copied below.
             fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
             error = errno;
