@@ -2,7 +2,8 @@
 # build_depends_test.sh SOURCE: the Debian package declares what scripts/setup
 # installs: each package of the build as a Build-Depends (the test libraries
 # marked <!nocheck>), and each package of the desktop tests as a
-# Build-Depends of the tests (<!nocheck>). The compiler comes with
+# Build-Depends of the tests (<!nocheck>); the clang tools (fuzzing, format
+# and tidy checks) are the developers' own. The compiler comes with
 # build-essential, and the package builds no benchmarks.
 set -eu
 source=$1
@@ -21,7 +22,7 @@ for p in $(list 'packages=('); do
     grep -Eq "^ $p( \(.*\)| <!nocheck>)?,\$" "$control" || fail "debian/control does not build-depend on $p"
 done
 for p in $(list '  packages+=('); do
-    case $p in clang | clang-format | libclang-rt-*) continue ;; esac
+    case $p in clang | clang-format | clang-tidy | libclang-rt-*) continue ;; esac
     grep -Eq "^ $p <!nocheck>,\$" "$control" || fail "debian/control does not declare $p <!nocheck> for the tests"
 done
 echo "build dependencies match scripts/setup"
