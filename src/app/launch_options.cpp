@@ -4,7 +4,7 @@
 #include <cstring>
 
 const char kUsageText[] =
-    "usage: sunaro [--snapshot FILE.png] [--screen WxH] [--start-folder DIR]\n"
+    "usage: sunaro [--scale N] [--snapshot FILE.png] [--screen WxH] [--start-folder DIR]\n"
     "       sunaro --autostart on|off\n"
     "\n"
     "Sits on the desktop as an icon: hold the right mouse button on it to see a\n"
@@ -14,6 +14,9 @@ const char kUsageText[] =
     "keeps its settings in sunaro.ini in $SUNARO_WINDIR, else\n"
     "$XDG_CONFIG_HOME/sunaro, else ~/.config/sunaro.\n"
     "\n"
+    "  --scale N            draw every pixel as N x N screen pixels (1 to 4), for\n"
+    "                       HiDPI screens; else $SUNARO_SCALE, else 2 from a\n"
+    "                       desktop of 144 DPI (Xft.dpi), 3 from 240\n"
     "  --snapshot FILE.png  start without a desktop, open one popup as a held\n"
     "                       right button would, save the screen to FILE.png, quit\n"
     "  --screen WxH         the size of that screen (default 640x480)\n"
@@ -51,7 +54,22 @@ bool ParseAutostart(const char* value, LaunchOptions& options, std::string& erro
     return true;
 }
 
+// 1 to 4, the whole text; 0 for anything else.
+int ParseScale(const char* text) {
+    char* end = nullptr;
+    const long v = std::strtol(text, &end, 10);
+    return end != text && *end == '\0' && v >= 1 && v <= 4 ? static_cast<int>(v) : 0;
+}
+
 }  // namespace
+
+bool ChooseScale(const LaunchOptions& options, const char* environment, int& scale, std::string& error) {
+    scale = options.scale;
+    if (scale || !environment || !*environment) return true;
+    scale = ParseScale(environment);
+    if (!scale) error = std::string("SUNARO_SCALE wants 1 to 4, not '") + environment + "'";
+    return scale != 0;
+}
 
 bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& options, std::string& error) {
     for (int i = 1; i < argc; ++i) {
@@ -68,6 +86,13 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& options, std::stri
             options.startFolder = argv[++i];
         } else if (std::strcmp(arg, "--autostart") == 0) {
             if (!ParseAutostart(i + 1 < argc ? argv[++i] : nullptr, options, error)) return false;
+        } else if (std::strcmp(arg, "--scale") == 0) {
+            if (i + 1 >= argc || !(options.scale = ParseScale(argv[i + 1]))) {
+                error = std::string("--scale wants 1 to 4") +
+                        (i + 1 < argc ? std::string(", not '") + argv[i + 1] + "'" : "");
+                return false;
+            }
+            ++i;
         } else if (std::strcmp(arg, "--snapshot") == 0 || std::strcmp(arg, "--screen") == 0) {
             if (i + 1 >= argc) {
                 error = std::string(arg) + " needs a value";
@@ -92,6 +117,10 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& options, std::stri
     }
     if (!options.autostart.empty() && (!options.snapshotPath.empty() || options.screenGiven)) {
         error = "--autostart goes alone, without --snapshot or --screen";
+        return false;
+    }
+    if (options.scale && !options.snapshotPath.empty()) {
+        error = "--scale applies only on the desktop (a snapshot is drawn at the program's own size)";
         return false;
     }
     if (options.screenGiven && options.snapshotPath.empty()) {

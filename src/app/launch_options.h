@@ -16,11 +16,17 @@ struct LaunchOptions {
     int screenHeight = 480;
     bool screenGiven = false;
     std::string autostart;  // "on", "off", or empty
+    int scale = 0;  // --scale: 1 to 4; 0 leaves it to SUNARO_SCALE, else the desktop's DPI
     bool help = false;
     bool version = false;
 };
 
 // Fills `options`; false with a one-line message in `error` for a bad line.
 bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& options, std::string& error);
+
+// The desktop's scale: --scale, else SUNARO_SCALE (`environment`, may be
+// null), else 0 (the display takes it from the desktop's DPI); false with a
+// one-line message for a SUNARO_SCALE that is not 1 to 4.
+bool ChooseScale(const LaunchOptions& options, const char* environment, int& scale, std::string& error);
 
 extern const char kUsageText[];

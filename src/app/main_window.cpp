@@ -14,6 +14,12 @@
 #include "render/glyph_cache.h"
 #include "resources/resource_ids.h"
 
+namespace {
+
+constexpr WPARAM kEscapeCharacter = 27;
+
+}  // namespace
+
 LRESULT WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CREATE:
@@ -42,6 +48,12 @@ LRESULT WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
                 ReleaseCapture();
                 rightButtonHeld = 0;
             }
+            break;
+        case WM_CHAR:
+            // The popup hands the keyboard to the icon, so its Escape comes
+            // here: it closes the open popup all the same.
+            if (wParam == kEscapeCharacter && popupOpen && IsWindow(popupWindow))
+                SendMessage(popupWindow, WM_CLOSE, 0, 0);
             break;
         case WM_COMMAND:
             if (wParam == kQuitCommand) DestroyWindow(window);

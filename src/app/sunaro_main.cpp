@@ -1,8 +1,9 @@
-// The executable: picks the display (the desktop through SDL, or a headless
+// The executable: picks the display (the X11 desktop, or a headless
 // screen for --snapshot), makes the program's resources known and runs
 // WinMain. The snapshot presses the right button on the icon as a user
 // would, saves the screen with the popup on it, and quits through "&Quit".
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -10,9 +11,10 @@
 #include "app/instance_check.h"
 #include "app/launch_options.h"
 #include "app/main_window.h"
+#include "app/test_clock.h"
 #include "datafiles/data_folders.h"
 #include "platform/display/headless/headless_display.h"
-#include "platform/display/sdl/sdl_display.h"
+#include "platform/display/x11/x11_display.h"
 #include "platform/kernel/atomic_file.h"
 #include "platform/kernel/clock.h"
 #include "platform/user/user.h"
@@ -96,7 +98,15 @@ int main(int argc, char** argv) {
     RememberStartFolder(options.startFolder.c_str());
     if (!options.snapshotPath.empty()) return RunSnapshot(options);
 
-    std::unique_ptr<display::Display> desktop = display::CreateSdlDisplay(&error);
+    display::X11Options desktopOptions;
+    if (!ChooseScale(options, std::getenv("SUNARO_SCALE"), desktopOptions.scale, error)) {
+        std::fprintf(stderr, "sunaro: %s\n", error.c_str());
+        return 2;
+    }
+    desktopOptions.clockSpeed = TestClockSpeed();
+    FastClock fastClock(desktopOptions.clockSpeed);
+    if (desktopOptions.clockSpeed > 1) kernel::SetClock(&fastClock);
+    std::unique_ptr<display::Display> desktop = display::CreateX11Display(&error, desktopOptions);
     if (!desktop) {
         std::fprintf(stderr, "sunaro: %s; --snapshot FILE.png draws a popup into a picture instead\n",
                      error.c_str());
@@ -105,5 +115,6 @@ int main(int argc, char** argv) {
     user::SetDisplay(desktop.get());
     int code = WinMain(kInstance, 0, nullptr, SW_SHOWNORMAL);
     user::SetDisplay(nullptr);
+    kernel::SetClock(nullptr);
     return code;
 }

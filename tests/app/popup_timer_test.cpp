@@ -189,8 +189,8 @@ TEST(PopupTimer, WaysToDismissATimerPopup) {
         {"right release alone", Way::RightRelease, true},
         {"Escape sent as a character", Way::EscapeChar, true},
         // The popup hands the keyboard to the icon, so typed keys reach the
-        // main window, which takes none of them.
-        {"Escape typed", Way::EscapeKey, false},
+        // main window, which closes the popup on Escape and takes no other.
+        {"Escape typed", Way::EscapeKey, true},
         {"a letter typed", Way::LetterKey, false},
         {"Enter typed", Way::EnterKey, false},
     };

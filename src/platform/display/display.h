@@ -56,6 +56,11 @@ struct InputEvent {
         // The user asked the desktop to close a native window (its own close
         // button or shortcut); `window` says which.
         CloseRequest,
+        // Another program destroyed a native window; `window` says which. The
+        // id is dead: the window layer closes its window without it.
+        Destroyed,
+        // The part of the screen left free by panels (workArea) changed.
+        WorkAreaChanged,
     };
     Kind kind = Kind::MouseMove;
     int x = 0;  // screen coordinates of the pointer
@@ -72,6 +77,12 @@ public:
     virtual ~Display() = default;
 
     virtual Size screenSize() const = 0;
+    // The part of the screen that panels and docks leave free; icons are laid
+    // out inside it.
+    virtual Rect workArea() const {
+        const Size s = screenSize();
+        return Rect{0, 0, s.width, s.height};
+    }
 
     // A new native window, hidden until setVisible.
     virtual NativeId create(Rect screenRect, Role role, std::string_view title) = 0;
@@ -86,6 +97,9 @@ public:
     // Shows the part `dirty` (in the surface's coordinates) of the window's
     // whole-window surface.
     virtual void present(NativeId id, const gdi::Surface& whole, Rect dirty) = 0;
+    // The program's icon, shown by the desktop for every native window (a
+    // panel's task list, a window switcher). Pixels are 0xAARRGGBB.
+    virtual void setProgramIcon(const gdi::Surface& argb) = 0;
     // Keeps pointer events coming while a button is held outside every
     // native window; nullopt lets go.
     virtual void capturePointer(std::optional<NativeId> id) = 0;

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "platform/kernel/wintypes.h"
@@ -11,6 +14,30 @@
 namespace gdi {
 
 using Pixel = std::uint32_t;
+
+// Pixels of 0 come from calloc and are left as it gives them: a large block
+// is fresh pages that the kernel maps in only when they are first drawn on,
+// so a surface made and never drawn (a window minimized at once) costs no
+// memory.
+template <typename T>
+struct ZeroedAllocator {
+    using value_type = T;
+    ZeroedAllocator() = default;
+    template <typename U>
+    ZeroedAllocator(const ZeroedAllocator<U>&) {}
+    T* allocate(std::size_t n) {
+        if (void* p = std::calloc(n, sizeof(T))) return static_cast<T*>(p);
+        throw std::bad_alloc();
+    }
+    void deallocate(T* p, std::size_t) { std::free(p); }
+    template <typename U>
+    void construct(U*) noexcept {}  // calloc's zero stays
+    template <typename U, typename... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+    friend bool operator==(const ZeroedAllocator&, const ZeroedAllocator&) { return true; }
+};
 
 constexpr Pixel ToPixel(COLORREF c) {
     return (static_cast<Pixel>(GetRValue(c)) << 16) | (static_cast<Pixel>(GetGValue(c)) << 8) | GetBValue(c);
@@ -32,7 +59,13 @@ public:
     void resize(int width, int height, Pixel fill = 0) {
         width_ = width > 0 ? width : 0;
         height_ = height > 0 ? height : 0;
-        pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill);
+        const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+        if (fill == 0) {
+            Pixels().swap(pixels_);
+            pixels_.resize(count);
+        } else {
+            pixels_.assign(count, fill);
+        }
     }
 
     bool contains(int x, int y) const {
@@ -48,12 +81,13 @@ public:
     }
     Pixel* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
     const Pixel* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
-    const std::vector<Pixel>& pixels() const { return pixels_; }
+    using Pixels = std::vector<Pixel, ZeroedAllocator<Pixel>>;
+    const Pixels& pixels() const { return pixels_; }
 
 private:
     int width_ = 0;
     int height_ = 0;
-    std::vector<Pixel> pixels_;
+    Pixels pixels_;
 };
 
 }  // namespace gdi

@@ -192,13 +192,38 @@ HICON ClassIconOrDefault(const Window& w) {
     return LoadIcon(HINSTANCE{}, IDI_APPLICATION);
 }
 
+// Rows of slots from the bottom left of the work area (the screen less the
+// panels).
 RECT IconRectForSlot(int slot) {
+    const display::Rect area = Screen().workArea();
     const int spacing = GetSystemMetrics(SM_CXICONSPACING);
-    const int perRow = std::max(1, GetSystemMetrics(SM_CXSCREEN) / spacing);
+    const int perRow = std::max(1, area.width() / spacing);
     const int col = slot % perRow, row = slot / perRow;
-    const int x = col * spacing + (spacing - kIcon) / 2;
-    const int y = GetSystemMetrics(SM_CYSCREEN) - (row + 1) * GetSystemMetrics(SM_CYICONSPACING) + 20;
+    const int x = area.left + col * spacing + (spacing - kIcon) / 2;
+    const int y = area.bottom - (row + 1) * GetSystemMetrics(SM_CYICONSPACING) + 20;
     return RECT{x, y, x + kIcon, y + kIcon};
+}
+
+void RelayIcons() {
+    Windows().forEach([](HWND, Window& w) {
+        if (!w.iconic || w.iconSlot < 0) return;
+        const RECT r = IconRectForSlot(w.iconSlot);
+        if (r.left == w.rect.left && r.top == w.rect.top) return;
+        w.rect = r;
+        w.nativeRect = IconCellAround(r);
+        SyncNative(w);
+    });
+}
+
+bool IconPicture(HICON icon, gdi::Surface& argb) {
+    const IconImage* img = Icons().get(icon);
+    if (!img) return false;
+    argb.resize(kIcon, kIcon);
+    for (int y = 0; y < kIcon; ++y)
+        for (int x = 0; x < kIcon; ++x)
+            if (!img->mask[y * kIcon + x])
+                argb.set(x, y, 0xFF000000u | gdi::ToPixel(img->colour[y * kIcon + x]));
+    return true;
 }
 
 RECT IconCellAround(RECT icon) {

@@ -195,6 +195,22 @@ void HandleInput(const display::InputEvent& e) {
                 if (w.native == e.window && InputAllowed(h)) PostMessage(h, WM_SYSCOMMAND, SC_CLOSE, 0);
             });
             break;
+        case Kind::Destroyed: {
+            // Closed for good by another program: the window goes as
+            // DestroyWindow takes it, without its native window.
+            HWND gone{};
+            Windows().forEach([&](HWND h, Window& w) {
+                if (w.native == e.window) {
+                    w.native = 0;
+                    gone = h;
+                }
+            });
+            if (gone) DestroyWindow(gone);
+            break;
+        }
+        case Kind::WorkAreaChanged:
+            RelayIcons();
+            break;
     }
 }
 

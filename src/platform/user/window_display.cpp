@@ -34,6 +34,15 @@ display::Role RoleOf(const Window& w) {
     return display::Role::Normal;
 }
 
+void OfferProgramIcon(const Window& w) {
+    static display::Display* given = nullptr;
+    if (given == &Screen() || !w.cls) return;
+    gdi::Surface argb;
+    if (!IconPicture(w.cls->wc.hIcon, argb)) return;
+    Screen().setProgramIcon(argb);
+    given = &Screen();
+}
+
 void SyncNative(Window& w) {
     if (!w.native) return;
     display::Display& d = Screen();

@@ -118,6 +118,9 @@ void SyncNative(Window& w);  // bounds, visibility and title of the native windo
 void MarkDirty(Window& top, RECT surfaceRect);
 void PresentDirty();
 display::Role RoleOf(const Window& w);
+// The first top-level window with a class icon gives the display the
+// program's icon.
+void OfferProgramIcon(const Window& w);
 
 // ---- painting (paint.cpp) ----
 void InvalidateTree(HWND w);  // the whole window and its children, frame included
@@ -155,6 +158,12 @@ bool TakeDueTimer(MSG* msg, HWND filter);
 RECT IconRectForSlot(int slot);
 RECT IconCellAround(RECT icon);
 int FreeIconSlot();
+// Puts the icons that stand in their slots back into them, in the display's
+// work area as it is now (a panel came or went).
+void RelayIcons();
+// The icon's 32x32 picture as 0xAARRGGBB pixels (transparent where the
+// screen shows through); false for a handle that is no icon.
+bool IconPicture(HICON icon, gdi::Surface& argb);
 void DrawIconAt(HDC dc, int x, int y, HICON icon);
 HICON ClassIconOrDefault(const Window& w);
 

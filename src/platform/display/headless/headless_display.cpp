@@ -144,6 +144,22 @@ void HeadlessDisplay::at(DWORD time, std::function<void()> action) {
     script_.emplace(time, Entry{time, std::nullopt, std::move(action)});
 }
 
+void HeadlessDisplay::setWorkArea(std::optional<Rect> area) {
+    workArea_ = area;
+    InputEvent e;
+    e.kind = InputEvent::Kind::WorkAreaChanged;
+    inject(e);
+}
+
+void HeadlessDisplay::destroyFromOutside(NativeId id) {
+    if (!windows_.count(id)) return;
+    destroy(id);
+    InputEvent e;
+    e.kind = InputEvent::Kind::Destroyed;
+    e.window = id;
+    inject(e);
+}
+
 void HeadlessDisplay::move(int x, int y) {
     inject(PointerEvent(InputEvent::Kind::MouseMove, x, y, Button::Left));
 }

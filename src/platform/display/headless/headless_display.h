@@ -29,6 +29,7 @@ public:
     explicit HeadlessDisplay(Size screen = Size{640, 480}, kernel::ManualClock* clock = nullptr);
 
     Size screenSize() const override { return screen_; }
+    Rect workArea() const override { return workArea_ ? *workArea_ : Display::workArea(); }
     NativeId create(Rect screenRect, Role role, std::string_view title) override;
     void destroy(NativeId id) override;
     void setBounds(NativeId id, Rect screenRect) override;
@@ -39,6 +40,7 @@ public:
     // Titles are not shown, and the pointer goes only where tests put it.
     void setTitle(NativeId, std::string_view) override {}
     void capturePointer(std::optional<NativeId>) override {}
+    void setProgramIcon(const gdi::Surface& argb) override { programIcon_ = argb; }
     std::optional<InputEvent> wait(Milliseconds timeout) override;
 
     // ---- input, delivered at the next wait ----
@@ -52,6 +54,12 @@ public:
     void key(unsigned virtualKey, unsigned char character = 0, unsigned modifiers = 0);
     void keyDown(unsigned virtualKey, unsigned char character = 0, unsigned modifiers = 0);
     void keyUp(unsigned virtualKey, unsigned modifiers = 0);
+    // A panel took part of the screen (nullopt: none); the window layer hears
+    // of it at the next wait.
+    void setWorkArea(std::optional<Rect> area);
+    // Another program destroyed a native window: it is gone from the screen,
+    // and the window layer hears of it at the next wait.
+    void destroyFromOutside(NativeId id);
 
     // ---- the script ----
     void at(DWORD time, const InputEvent& e);
@@ -67,6 +75,7 @@ public:
     // The topmost visible native window at a screen point, 0 for the desktop.
     NativeId windowAt(int x, int y) const;
     std::optional<Rect> boundsOf(NativeId id) const;
+    const gdi::Surface& programIcon() const { return programIcon_; }
 
 private:
     struct Native {
@@ -92,6 +101,8 @@ private:
     std::vector<NativeId> order_;  // bottom first
     std::deque<InputEvent> pending_;
     std::multimap<DWORD, Entry> script_;
+    std::optional<Rect> workArea_;
+    gdi::Surface programIcon_;
     int waits_ = 0;
 };
 

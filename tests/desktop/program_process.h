@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace sdltest {
+namespace desktoptest {
 
 class ProgramProcess {
 public:
@@ -41,4 +41,4 @@ std::optional<int> RunProgram(const std::string& program, const std::vector<std:
 // The whole text of a small file; empty when it cannot be read.
 std::string FileText(const std::string& path);
 
-}  // namespace sdltest
+}  // namespace desktoptest

@@ -1,4 +1,4 @@
-#include "sdl/program_process.h"
+#include "desktop/program_process.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -11,7 +11,7 @@
 #include <sstream>
 #include <thread>
 
-namespace sdltest {
+namespace desktoptest {
 
 ProgramProcess::ProgramProcess(const std::string& program, const std::vector<std::string>& args,
                                const std::string& folder, const std::string& logPath) {
@@ -78,4 +78,4 @@ std::string FileText(const std::string& path) {
     return text.str();
 }
 
-}  // namespace sdltest
+}  // namespace desktoptest

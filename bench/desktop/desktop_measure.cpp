@@ -6,14 +6,14 @@
 // wakeups over a span (60 s by default) of the program beside `xclock
 // -update 1`, both running at once; and both programs' peak resident memory.
 //
-// usage: desktop_measure PROGRAM GLYPH_FILE [--wm] [--seconds N] [--rounds N]
+// usage: desktop_measure PROGRAM GLYPH_FILE [--wm] [--scale N] [--seconds N] [--rounds N]
 // The X connection here only watches: it asks for map events on the root and
 // reads pixels, and never takes input from the programs under test.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
 #include <algorithm>
 #include <chrono>
@@ -26,8 +26,8 @@
 #include <thread>
 #include <vector>
 
-#include "sdl/program_process.h"
-#include "sdl/x_session.h"
+#include "desktop/program_process.h"
+#include "desktop/x_session.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ struct CpuUse {
 CpuUse CpuOf(pid_t pid) {
     CpuUse use;
     const std::string dir = "/proc/" + std::to_string(pid);
-    const std::string stat = sdltest::FileText(dir + "/stat");
+    const std::string stat = desktoptest::FileText(dir + "/stat");
     // The fields after the command name, which is in parentheses.
     const auto close = stat.rfind(')');
     if (close != std::string::npos) {
@@ -77,7 +77,7 @@ CpuUse CpuOf(pid_t pid) {
             use.statMs = (std::atof(fields[11].c_str()) + std::atof(fields[12].c_str())) * 1000.0 /
                          static_cast<double>(sysconf(_SC_CLK_TCK));
     }
-    use.preciseMs = std::atof(sdltest::FileText(dir + "/schedstat").c_str()) / 1e6;
+    use.preciseMs = std::atof(desktoptest::FileText(dir + "/schedstat").c_str()) / 1e6;
     std::ifstream status(dir + "/status");
     std::string line;
     while (std::getline(status, line))
@@ -98,66 +98,72 @@ long MemoryKb(pid_t pid, const char* key) {
 
 // ---- watching the X server ----
 
-// Windows come and go while they are looked at; a query on one that is gone
-// fails and is simply not a match.
-int IgnoreXError(Display*, XErrorEvent*) {
-    return 0;
-}
-
+// A second client that only watches: it asks for map events on the root and
+// reads pixels, and never takes input from the programs under test. Windows
+// come and go while they are looked at; a query on one that is gone fails
+// and is simply not a match.
 class Watcher {
 public:
-    Watcher() : x_(XOpenDisplay(nullptr)) {
-        if (!x_) return;
-        XSetErrorHandler(IgnoreXError);
-        root_ = DefaultRootWindow(x_);
-        XSelectInput(x_, root_, SubstructureNotifyMask | PointerMotionMask);
-        XSync(x_, False);
+    Watcher() : x_(xcb_connect(nullptr, nullptr)) {
+        if (xcb_connection_has_error(x_)) return;
+        const xcb_screen_t* s = xcb_setup_roots_iterator(xcb_get_setup(x_)).data;
+        root_ = s->root;
+        width_ = s->width_in_pixels;
+        height_ = s->height_in_pixels;
+        const std::uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_POINTER_MOTION;
+        xcb_change_window_attributes(x_, root_, XCB_CW_EVENT_MASK, &events);
+        std::free(xcb_get_input_focus_reply(x_, xcb_get_input_focus(x_), nullptr));
+        ok_ = true;
     }
-    ~Watcher() {
-        if (x_) XCloseDisplay(x_);
-    }
-    bool ok() const { return x_ != nullptr; }
+    ~Watcher() { xcb_disconnect(x_); }
+    bool ok() const { return ok_; }
+    int width() const { return width_; }
 
     void Drain() {
-        while (XPending(x_)) {
-            XEvent e;
-            XNextEvent(x_, &e);
-        }
+        while (xcb_generic_event_t* e = xcb_poll_for_event(x_)) std::free(e);
     }
-    // Waits for a window titled `title` to come on screen: mapped, or (a
-    // popup kept mapped off screen between uses) moved onto it; the window
-    // itself or the frame a window manager put round it.
+    // Waits for a window titled `title` to come on screen: the window itself
+    // or the frame a window manager put round it.
     bool WaitMapped(const char* title, int timeoutMs) {
-        return WaitFor(timeoutMs, [&](const XEvent& e) {
-            if (e.type == MapNotify) return Named(e.xmap.window, title);
-            if (e.type == ConfigureNotify && e.xconfigure.x >= 0 && e.xconfigure.y >= 0 &&
-                e.xconfigure.x < DisplayWidth(x_, 0) && e.xconfigure.y < DisplayHeight(x_, 0))
-                return Named(e.xconfigure.window, title);
-            return false;
+        return WaitFor(timeoutMs, [&](const xcb_generic_event_t* e) {
+            if ((e->response_type & 0x7F) != XCB_MAP_NOTIFY) return false;
+            return Named(reinterpret_cast<const xcb_map_notify_event_t*>(e)->window, title);
         });
     }
     bool WaitGone(int timeoutMs) {
-        return WaitFor(timeoutMs, [](const XEvent& e) {
-            return e.type == UnmapNotify || e.type == DestroyNotify ||
-                   (e.type == ConfigureNotify && (e.xconfigure.x < 0 || e.xconfigure.y < 0));
+        return WaitFor(timeoutMs, [](const xcb_generic_event_t* e) {
+            const int type = e->response_type & 0x7F;
+            return type == XCB_UNMAP_NOTIFY || type == XCB_DESTROY_NOTIFY;
         });
     }
     bool WaitPointerMotion(int timeoutMs) {
-        return WaitFor(timeoutMs, [](const XEvent& e) { return e.type == MotionNotify; });
+        return WaitFor(timeoutMs, [](const xcb_generic_event_t* e) {
+            return (e->response_type & 0x7F) == XCB_MOTION_NOTIFY;
+        });
     }
     // Waits until the screen pixel at (x, y) is no longer `was`.
-    bool WaitPixelChange(int x, int y, unsigned long was, int timeoutMs) {
+    bool WaitPixelChange(int x, int y, unsigned was, int timeoutMs) {
         const auto until = Clock::now() + std::chrono::milliseconds(timeoutMs);
         while (Clock::now() < until) {
             if (Pixel(x, y) != was) return true;
         }
         return false;
     }
-    unsigned long Pixel(int x, int y) {
-        XImage* image = XGetImage(x_, root_, x, y, 1, 1, AllPlanes, ZPixmap);
+    // The right button pressed or let go, as the X server's own input.
+    void RightButton(bool down) {
+        xcb_test_fake_input(x_, down ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, 3, XCB_CURRENT_TIME, XCB_NONE,
+                            0, 0, 0);
+        xcb_flush(x_);
+    }
+    unsigned Pixel(int x, int y) {
+        auto* image = xcb_get_image_reply(
+            x_,
+            xcb_get_image(x_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, static_cast<std::int16_t>(x),
+                          static_cast<std::int16_t>(y), 1, 1, ~0u),
+            nullptr);
         if (!image) return 0;
-        const unsigned long p = XGetPixel(image, 0, 0) & 0xFFFFFF;
-        XDestroyImage(image);
+        const unsigned p = *reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(image)) & 0xFFFFFF;
+        std::free(image);
         return p;
     }
 
@@ -166,34 +172,39 @@ private:
     bool WaitFor(int timeoutMs, Match match) {
         const auto until = Clock::now() + std::chrono::milliseconds(timeoutMs);
         while (Clock::now() < until) {
-            while (XPending(x_)) {
-                XEvent e;
-                XNextEvent(x_, &e);
-                if (match(e)) return true;
+            while (xcb_generic_event_t* e = xcb_poll_for_event(x_)) {
+                const bool hit = match(e);
+                std::free(e);
+                if (hit) return true;
             }
             std::this_thread::sleep_for(std::chrono::microseconds(50));
         }
         return false;
     }
-    bool Named(Window w, const char* title, int depth = 0) {
-        // SDL writes titles as UTF-8 text, which XFetchName does not return.
-        XTextProperty name{};
+    bool Named(xcb_window_t w, const char* title, int depth = 0) {
+        auto* name = xcb_get_property_reply(
+            x_, xcb_get_property(x_, 0, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr);
         bool same = false;
-        if (XGetWMName(x_, w, &name) && name.value) {
-            same = name.nitems == std::strlen(title) && std::memcmp(name.value, title, name.nitems) == 0;
-            XFree(name.value);
+        if (name) {
+            same = static_cast<std::size_t>(xcb_get_property_value_length(name)) == std::strlen(title) &&
+                   std::memcmp(xcb_get_property_value(name), title, std::strlen(title)) == 0;
+            std::free(name);
         }
         if (same || depth > 1) return same;
-        Window root, parent, *children = nullptr;
-        unsigned count = 0;
-        if (!XQueryTree(x_, w, &root, &parent, &children, &count)) return false;
-        for (unsigned i = 0; i < count && !same; ++i) same = Named(children[i], title, depth + 1);
-        if (children) XFree(children);
+        auto* tree = xcb_query_tree_reply(x_, xcb_query_tree(x_, w), nullptr);
+        if (!tree) return false;
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree) && !same; ++i)
+            same = Named(children[i], title, depth + 1);
+        std::free(tree);
         return same;
     }
 
-    Display* x_ = nullptr;
-    Window root_ = 0;
+    xcb_connection_t* x_;
+    xcb_window_t root_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    bool ok_ = false;
 };
 
 struct Options {
@@ -202,6 +213,7 @@ struct Options {
     bool windowManager = false;
     int seconds = 60;
     int rounds = 20;
+    int scale = 1;
 };
 
 // A working folder with a one-line dictionary and the glyph file, and a
@@ -218,7 +230,7 @@ std::string MakeFolder(const Options& o) {
 }
 
 bool Xdotool(const std::string& args) {
-    return sdltest::Run("xdotool " + args + " 2>/dev/null").has_value();
+    return desktoptest::RunCommand("xdotool " + args + " 2>/dev/null").has_value();
 }
 
 void Row(const char* what, const std::string& value, const char* goal) {
@@ -240,6 +252,8 @@ int main(int argc, char** argv) {
             o.windowManager = true;
         } else if (a == "--seconds" && i + 1 < argc) {
             o.seconds = std::max(1, std::atoi(argv[++i]));
+        } else if (a == "--scale" && i + 1 < argc) {
+            o.scale = std::clamp(std::atoi(argv[++i]), 1, 4);
         } else if (a == "--rounds" && i + 1 < argc) {
             o.rounds = std::max(1, std::atoi(argv[++i]));
         } else if (o.program.empty()) {
@@ -252,11 +266,16 @@ int main(int argc, char** argv) {
         }
     }
     if (o.program.empty() || o.glyphs.empty()) {
-        std::fprintf(stderr, "usage: desktop_measure PROGRAM GLYPH_FILE [--wm] [--seconds N] [--rounds N]\n");
+        std::fprintf(
+            stderr,
+            "usage: desktop_measure PROGRAM GLYPH_FILE [--wm] [--scale N] [--seconds N] [--rounds N]\n");
         return 2;
     }
     std::string why;
-    auto session = sdltest::XSession::Start(o.windowManager, &why);
+    desktoptest::SessionOptions session_options{
+        o.windowManager ? desktoptest::Desktop::Openbox : desktoptest::Desktop::Bare, 1024 * o.scale,
+        768 * o.scale};
+    auto session = desktoptest::XSession::Start(session_options, &why);
     if (!session) {
         std::fprintf(stderr, "desktop_measure: %s\n", why.c_str());
         return 1;
@@ -268,22 +287,23 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::string log = folder + "/program.log";
+    const std::vector<std::string> args{"--scale", std::to_string(o.scale)};
 
     // Start-up, each round a fresh process; the icon's centre turns from the
     // bare root to the icon's picture.
     std::vector<double> startMapped, startShown;
-    sdltest::Geometry icon;
+    desktoptest::Geometry icon;
     for (int round = 0; round < 5; ++round) {
         watch.Drain();
         const auto start = Clock::now();
-        sdltest::ProgramProcess p(o.program, {}, folder, log);
+        desktoptest::ProgramProcess p(o.program, args, folder, log);
         if (!watch.WaitMapped("Sunaro", 10000)) {
             std::fprintf(stderr, "desktop_measure: the icon did not appear; see %s\n", log.c_str());
             return 1;
         }
         startMapped.push_back(MsSince(start));
         if (round == 0) {
-            auto g = sdltest::GeometryOf(sdltest::WindowNamed("Sunaro"));
+            auto g = desktoptest::GeometryOf(desktoptest::WindowNamed("Sunaro"));
             if (g) icon = *g;
         }
         const unsigned long bare = 0;  // Xvfb's root is black
@@ -295,9 +315,10 @@ int main(int argc, char** argv) {
     }
 
     // The long run: popups, then idle beside xclock.
-    sdltest::ProgramProcess program(o.program, {}, folder, log);
+    desktoptest::ProgramProcess program(o.program, args, folder, log);
     if (!watch.WaitMapped("Sunaro", 10000)) return 1;
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const long freshPeakKb = MemoryKb(program.pid(), "VmHWM:");
     const std::string iconCentre =
         std::to_string(icon.x + icon.width / 2) + " " + std::to_string(icon.y + icon.height / 2);
     std::vector<double> xdotoolMove, pressMapped, pressShown;
@@ -318,7 +339,7 @@ int main(int argc, char** argv) {
         const bool mapped = watch.WaitMapped("Sunaro = Mivel", 5000);
         const double mappedMs = MsSince(start);
         // The popup stands in the top right corner; its frame is not black.
-        const bool shown = mapped && watch.WaitPixelChange(1023 - 4, 4, 0, 2000);
+        const bool shown = mapped && watch.WaitPixelChange(watch.width() - 4, 4, 0, 2000);
         const double shownMs = MsSince(start);
         press.join();
         if (mapped) pressMapped.push_back(mappedMs);
@@ -327,17 +348,33 @@ int main(int argc, char** argv) {
         watch.WaitGone(2000);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
+    // The same press given by the server's test extension: no process start
+    // in between, the press is on its way when the clock starts.
+    std::vector<double> fakeShown;
+    for (int round = 0; round < o.rounds; ++round) {
+        Xdotool("mousemove " + iconCentre);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        watch.Drain();
+        const auto start = Clock::now();
+        watch.RightButton(true);
+        // Only the pixels are watched: what the eye sees is the measure.
+        if (watch.WaitPixelChange(watch.width() - 4, 4, 0, 5000)) fakeShown.push_back(MsSince(start));
+        watch.RightButton(false);
+        watch.WaitGone(2000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
     Xdotool("mousemove 500 400");
 
-    sdltest::ProgramProcess xclock("/usr/bin/xclock", {"-update", "1"}, folder, folder + "/xclock.log");
+    desktoptest::ProgramProcess xclock("/usr/bin/xclock", {"-update", "1"}, folder, folder + "/xclock.log");
     std::this_thread::sleep_for(std::chrono::seconds(2));
     const CpuUse ourBefore = CpuOf(program.pid()), clockBefore = CpuOf(xclock.pid());
     std::this_thread::sleep_for(std::chrono::seconds(o.seconds));
     const CpuUse ourAfter = CpuOf(program.pid()), clockAfter = CpuOf(xclock.pid());
     const double perMinute = 60.0 / o.seconds;
 
-    std::printf("desktop figures: Xvfb 1024x768x24, %s, %d popup rounds, idle span %d s\n\n",
-                o.windowManager ? "openbox" : "no window manager", o.rounds, o.seconds);
+    std::printf("desktop figures: Xvfb %dx%dx24, scale %d, %s, %d popup rounds, idle span %d s\n\n",
+                1024 * o.scale, 768 * o.scale, o.scale, o.windowManager ? "openbox" : "no window manager",
+                o.rounds, o.seconds);
     Row("figure", "measured", "goal");
     std::printf("|%s|%s|%s|\n", std::string(46, '-').c_str(), std::string(28, '-').c_str(),
                 std::string(20, '-').c_str());
@@ -347,8 +384,9 @@ int main(int argc, char** argv) {
     Row("xdotool press to popup mapped (median)", Fixed(Median(pressMapped), "ms"), "");
     Row("xdotool press to popup mapped (largest)", Fixed(Largest(pressMapped), "ms"), "");
     Row("xdotool press to popup pixels (median)", Fixed(Median(pressShown), "ms"), "");
-    Row("  less xdotool's own time (median)", Fixed(Median(pressShown) - Median(xdotoolMove), "ms"),
-        "<= 1 ms in-process");
+    Row("  less xdotool's own time (median)", Fixed(Median(pressShown) - Median(xdotoolMove), "ms"), "");
+    Row("press (XTEST) to popup pixels (median)", Fixed(Median(fakeShown), "ms"), "<= 1 ms");
+    Row("press (XTEST) to popup pixels (largest)", Fixed(Largest(fakeShown), "ms"), "");
     const double ourCpu = (ourAfter.statMs - ourBefore.statMs) * perMinute;
     const double clockCpu = (clockAfter.statMs - clockBefore.statMs) * perMinute;
     Row("idle CPU per minute, sunaro (utime+stime)", Fixed(ourCpu, "ms"), "<= xclock's");
@@ -361,8 +399,9 @@ int main(int argc, char** argv) {
         std::to_string(static_cast<long>((ourAfter.switches - ourBefore.switches) * perMinute)), "");
     Row("idle wakeups per minute, xclock",
         std::to_string(static_cast<long>((clockAfter.switches - clockBefore.switches) * perMinute)), "");
-    Row("peak resident memory, sunaro (VmHWM)", Fixed(MemoryKb(program.pid(), "VmHWM:") / 1024.0, "MB"),
-        "<= 12 MB");
+    Row("peak resident memory at start, sunaro (VmHWM)", Fixed(freshPeakKb / 1024.0, "MB"), "<= 10 MB");
+    Row("peak resident memory after popups (VmHWM)", Fixed(MemoryKb(program.pid(), "VmHWM:") / 1024.0, "MB"),
+        "<= 10 MB");
     Row("peak resident memory, xclock (VmHWM)", Fixed(MemoryKb(xclock.pid(), "VmHWM:") / 1024.0, "MB"), "");
     Row("resident memory at the end, sunaro (VmRSS)", Fixed(MemoryKb(program.pid(), "VmRSS:") / 1024.0, "MB"),
         "");

@@ -1,0 +1,22 @@
+// A test-only switch: SUNARO_TEST_CLOCK_SPEED=N (2 to 1000) runs the
+// platform's clock N times faster than real time, so that desktop tests see
+// the timer's popup of a one-minute interval (61 ticks) within a second or
+// two. Unset, the program keeps real time.
+#pragma once
+
+#include <chrono>
+
+#include "platform/kernel/clock.h"
+
+// The speed asked for, 1 when none (or an unusable one) is.
+int TestClockSpeed();
+
+class FastClock final : public kernel::Clock {
+public:
+    explicit FastClock(int speed) : speed_(speed), start_(std::chrono::steady_clock::now()) {}
+    DWORD now() const override;
+
+private:
+    int speed_;
+    std::chrono::steady_clock::time_point start_;
+};

@@ -1,0 +1,30 @@
+// The desktop display: makes the X11 display when a desktop is there.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/display/display.h"
+
+namespace display {
+
+struct X11Options {
+    // How many screen pixels each of the program's pixels takes, 1 to 4;
+    // 0 takes it from the desktop's Xft.dpi (ScaleForDpi).
+    int scale = 0;
+    // How many times faster than real time the platform's clock runs (a
+    // test's fast clock): waits are that much shorter in real time.
+    int clockSpeed = 1;
+};
+
+// Null, with one line naming the display and the reason in *error, when there
+// is no X server to show on: DISPLAY unset (on a Wayland session too: the
+// program runs through XWayland, since Wayland lets no program place its
+// windows exactly or keep one on top), nothing answering there, or the
+// server refusing the connection.
+std::unique_ptr<Display> CreateX11Display(std::string* error, X11Options options = {});
+
+// The scale for a desktop's dots per inch: 2 from 144, 3 from 240, else 1.
+int ScaleForDpi(double dpi);
+
+}  // namespace display

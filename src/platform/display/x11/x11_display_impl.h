@@ -1,0 +1,139 @@
+// The X11 display itself, through xcb. Every native window is an undecorated
+// X window placed by its outer rectangle; its picture lives in a server
+// pixmap that is also the window's background, so the server repaints an
+// exposed window by itself and a window is mapped only once its first
+// picture is in place (a reused or new window never shows stale pixels).
+// Window roles:
+//   Icon   - a desktop icon: below other windows, on every workspace, off the
+//            taskbar, the pager and the window switcher;
+//   Popup  - override-redirect: placed exactly, on top, never focused;
+//   Dialog, Normal - managed, undecorated (the window layer draws frames).
+// Keyboard: Sunaro takes the X input focus only for a click on one of its
+// windows, for a window it opens while it already holds the focus, and to
+// hand the focus on when its focused window goes; never for a window opened
+// by itself (a timer's popup), whatever the window layer does with its own
+// focus.
+// Scale: every program pixel is scale x scale screen pixels; the window layer
+// sees the screen size divided by the scale.
+#pragma once
+
+#include <xcb/xcb.h>
+#include <xcb/xcb_ewmh.h>
+#include <xcb/xcb_keysyms.h>
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/display/display.h"
+#include "platform/display/x11/x11_shared_pixels.h"
+
+namespace display {
+
+class X11Display final : public Display {
+public:
+    // Takes the open connection; `screen` is its screen number.
+    X11Display(xcb_connection_t* connection, int screen, int scale, int clockSpeed);
+    ~X11Display() override;
+    X11Display(const X11Display&) = delete;
+    X11Display& operator=(const X11Display&) = delete;
+
+    Size screenSize() const override;
+    Rect workArea() const override { return workArea_; }
+    NativeId create(Rect screenRect, Role role, std::string_view title) override;
+    void destroy(NativeId id) override;
+    void setBounds(NativeId id, Rect screenRect) override;
+    void setVisible(NativeId id, bool visible) override;
+    void setTitle(NativeId id, std::string_view title) override;
+    void setRole(NativeId id, Role role) override;
+    void raise(NativeId id) override;
+    void present(NativeId id, const gdi::Surface& whole, Rect dirty) override;
+    void setProgramIcon(const gdi::Surface& argb) override;
+    void capturePointer(std::optional<NativeId> id) override;
+    std::optional<InputEvent> wait(Milliseconds timeout) override;
+
+    int scale() const { return scale_; }
+
+private:
+    struct Native {
+        xcb_window_t window = 0;
+        xcb_pixmap_t pixmap = 0;  // the picture, in screen pixels
+        int pixmapWidth = 0;
+        int pixmapHeight = 0;
+        Role role = Role::Normal;
+        Rect bounds;  // program pixels
+        std::string title;
+        bool visible = false;     // what the window layer asked for
+        bool mapped = false;      // what the server was told
+        bool fresh = true;        // the pixmap holds nothing yet
+        bool focusOnMap = false;  // take the focus once the window is viewable
+    };
+
+    // ---- windows (x11_windows.cpp) ----
+    Native* find(NativeId id);
+    NativeId idOf(xcb_window_t w) const;
+    xcb_window_t makeWindow(const Native& n);
+    void map(Native& n);
+    void unmap(Native& n);
+    void dropWindow(Native& n);
+    bool focusIsOn(xcb_window_t w);
+    void focusFallback(NativeId except);
+    void keepPopupsOnTop();
+    void mapPending();
+    // ---- properties (x11_window_properties.cpp) ----
+    void describe(const Native& n);
+    void setSizeHints(const Native& n);
+    void setTitleProperties(xcb_window_t w, std::string_view title);
+    void setUserTime(xcb_window_t w, xcb_timestamp_t time);
+    void readWorkArea();
+    bool isIconic(xcb_window_t w);
+    // ---- pixels (x11_present.cpp) ----
+    void ensurePixmap(Native& n, int width, int height);
+    void putRows(const Native& n, const gdi::Surface& whole, Rect r);
+    // ---- events (x11_events.cpp) ----
+    void applyCapture();
+    std::optional<InputEvent> convert(xcb_generic_event_t* e);
+    std::optional<InputEvent> pointerEvent(InputEvent::Kind kind, xcb_window_t event, int rootX, int rootY,
+                                           unsigned state);
+    std::optional<InputEvent> keyEvent(const xcb_key_press_event_t& e, bool down);
+    bool isAutoRepeat(const xcb_key_release_event_t& release);
+    void connectionLost();
+
+    int toScreen(int v) const { return v * scale_; }
+    int toProgram(int v) const { return v >= 0 ? v / scale_ : -((-v + scale_ - 1) / scale_); }
+
+    xcb_connection_t* c_;
+    xcb_screen_t* screen_;
+    int screenNumber_;
+    int scale_;
+    int clockSpeed_;
+    xcb_ewmh_connection_t ewmh_{};
+    xcb_atom_t wmDeleteWindow_ = 0;
+    xcb_atom_t wmState_ = 0;
+    xcb_atom_t motifHints_ = 0;
+    xcb_gcontext_t gc_ = 0;
+    xcb_key_symbols_t* keys_ = nullptr;
+    std::size_t maxRequestBytes_ = 0;
+    Size real_;  // screen pixels
+    Rect workArea_;
+    std::vector<std::uint32_t> icon_;  // the _NET_WM_ICON property
+    std::string host_;
+
+    NativeId nextId_ = 1;
+    std::unordered_map<NativeId, Native> windows_;
+    std::unordered_map<xcb_window_t, NativeId> byWindow_;
+    std::optional<NativeId> capture_;
+    xcb_window_t grabbed_ = 0;
+    // The time of the last click or key on a Sunaro window: what lets a window
+    // that Sunaro opens in answer take the focus.
+    xcb_timestamp_t lastUserTime_ = 0;
+    std::deque<InputEvent> ready_;
+    std::vector<std::uint32_t> scratch_;  // magnified rows on their way out
+    std::unique_ptr<SharedPixels> shared_;
+    bool lost_ = false;
+};
+
+}  // namespace display

@@ -1,0 +1,277 @@
+// Input from the X server: the wait for events with a timeout, their
+// conversion into the display's events in the program's pixels, the pointer
+// grab of a capture, and what other programs do to Sunaro's windows (the
+// window manager's close and iconify, another client destroying a window,
+// panels changing the work area).
+#include <poll.h>
+
+#include <chrono>
+#include <cstdlib>
+
+#include "platform/display/x11/x11_display_impl.h"
+#include "platform/display/x11/x11_keys.h"
+
+namespace display {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::uint8_t kResponseMask = 0x7F;  // without the sent-by-a-client bit
+
+std::optional<Button> ButtonOf(std::uint8_t detail) {
+    switch (detail) {
+        case 1:
+            return Button::Left;
+        case 2:
+            return Button::Middle;
+        case 3:
+            return Button::Right;
+        default:
+            return std::nullopt;  // wheel steps and extra buttons
+    }
+}
+
+}  // namespace
+
+void X11Display::capturePointer(std::optional<NativeId> id) {
+    // Taken or let go before the next wait: a capture set and released at
+    // once (the timer's popup) never reaches the server.
+    capture_ = id && find(*id) ? id : std::nullopt;
+}
+
+void X11Display::applyCapture() {
+    const Native* n = capture_ ? find(*capture_) : nullptr;
+    const xcb_window_t want = n && n->mapped ? n->window : 0;
+    if (want == grabbed_) return;
+    if (grabbed_ && !want) xcb_ungrab_pointer(c_, XCB_CURRENT_TIME);
+    grabbed_ = want;
+    if (!want) return;
+    const auto events = static_cast<std::uint16_t>(
+        XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION);
+    // Owner events: Sunaro's own windows still get theirs; the rest of the
+    // screen reports to the capturing window.
+    const auto cookie = xcb_grab_pointer(c_, 1, want, events, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC,
+                                         XCB_NONE, XCB_NONE, XCB_CURRENT_TIME);
+    xcb_discard_reply(c_, cookie.sequence);
+}
+
+std::optional<InputEvent> X11Display::pointerEvent(InputEvent::Kind kind, xcb_window_t event, int rootX,
+                                                   int rootY, unsigned state) {
+    InputEvent out;
+    out.kind = kind;
+    out.window = idOf(event);
+    if (!out.window && capture_) out.window = *capture_;
+    if (!out.window) return std::nullopt;
+    out.x = toProgram(rootX);
+    out.y = toProgram(rootY);
+    out.modifiers = ModifiersOf(state);
+    return out;
+}
+
+// X repeats a held key as a release and a press with the same time.
+bool X11Display::isAutoRepeat(const xcb_key_release_event_t& release) {
+    xcb_generic_event_t* next = xcb_poll_for_queued_event(c_);
+    if (!next) {
+        xcb_flush(c_);
+        next = xcb_poll_for_event(c_);
+    }
+    if (!next) return false;
+    const auto* press = reinterpret_cast<const xcb_key_press_event_t*>(next);
+    const bool repeat = (next->response_type & kResponseMask) == XCB_KEY_PRESS &&
+                        press->detail == release.detail && press->time == release.time;
+    if (repeat) {
+        std::free(next);
+        return true;
+    }
+    // Not a repeat: the event waits its turn.
+    if (auto converted = convert(next)) ready_.push_back(*converted);
+    std::free(next);
+    return false;
+}
+
+std::optional<InputEvent> X11Display::keyEvent(const xcb_key_press_event_t& e, bool down) {
+    const Key key = KeyOf(xcb_key_symbols_get_keysym(keys_, e.detail, 0),
+                          xcb_key_symbols_get_keysym(keys_, e.detail, 1), e.state);
+    InputEvent out;
+    out.kind = down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+    out.window = idOf(e.event);
+    out.modifiers = ModifiersOf(e.state);
+    out.virtualKey = key.virtualKey;
+    if (down) out.character = key.character;
+    if (!out.window || (!out.virtualKey && !out.character)) return std::nullopt;
+    return out;
+}
+
+std::optional<InputEvent> X11Display::convert(xcb_generic_event_t* e) {
+    switch (e->response_type & kResponseMask) {
+        case 0:
+            return std::nullopt;  // an error: a window another client destroyed, a grab refused
+        case XCB_BUTTON_PRESS:
+        case XCB_BUTTON_RELEASE: {
+            const auto& b = *reinterpret_cast<xcb_button_press_event_t*>(e);
+            const auto button = ButtonOf(b.detail);
+            if (!button) return std::nullopt;
+            const bool down = (e->response_type & kResponseMask) == XCB_BUTTON_PRESS;
+            auto out = pointerEvent(down ? InputEvent::Kind::ButtonDown : InputEvent::Kind::ButtonUp, b.event,
+                                    b.root_x, b.root_y, b.state);
+            if (!out) return out;
+            out->button = *button;
+            Native* n = find(idOf(b.event));
+            if (down && n && n->role != Role::Popup) {
+                // A click on a Sunaro window gives it the keyboard.
+                lastUserTime_ = b.time;
+                xcb_set_input_focus(c_, XCB_INPUT_FOCUS_PARENT, n->window, b.time);
+            }
+            return out;
+        }
+        case XCB_MOTION_NOTIFY: {
+            const auto& m = *reinterpret_cast<xcb_motion_notify_event_t*>(e);
+            return pointerEvent(InputEvent::Kind::MouseMove, m.event, m.root_x, m.root_y, m.state);
+        }
+        case XCB_KEY_PRESS: {
+            const auto& k = *reinterpret_cast<xcb_key_press_event_t*>(e);
+            lastUserTime_ = k.time;
+            return keyEvent(k, true);
+        }
+        case XCB_KEY_RELEASE: {
+            const auto& k = *reinterpret_cast<xcb_key_release_event_t*>(e);
+            if (isAutoRepeat(k)) return keyEvent(k, true);
+            return keyEvent(k, false);
+        }
+        case XCB_MAP_NOTIFY: {
+            const auto& m = *reinterpret_cast<xcb_map_notify_event_t*>(e);
+            if (Native* n = find(idOf(m.window)); n && n->focusOnMap) {
+                n->focusOnMap = false;
+                xcb_set_input_focus(c_, XCB_INPUT_FOCUS_PARENT, n->window, XCB_CURRENT_TIME);
+            }
+            return std::nullopt;
+        }
+        case XCB_DESTROY_NOTIFY: {
+            // Sunaro forgets its own windows before it destroys them: a window
+            // still known here was destroyed by another client.
+            const auto& d = *reinterpret_cast<xcb_destroy_notify_event_t*>(e);
+            const NativeId id = idOf(d.window);
+            Native* n = find(id);
+            if (!n) return std::nullopt;
+            if (capture_ == id) capture_.reset();
+            if (grabbed_ == n->window) grabbed_ = 0;
+            byWindow_.erase(n->window);
+            if (n->pixmap) xcb_free_pixmap(c_, n->pixmap);
+            windows_.erase(id);
+            InputEvent out;
+            out.kind = InputEvent::Kind::Destroyed;
+            out.window = id;
+            return out;
+        }
+        case XCB_CONFIGURE_NOTIFY: {
+            const auto& c = *reinterpret_cast<xcb_configure_notify_event_t*>(e);
+            if (c.window == screen_->root && (c.width != real_.width || c.height != real_.height)) {
+                real_ = Size{c.width, c.height};
+                readWorkArea();
+                InputEvent out;
+                out.kind = InputEvent::Kind::WorkAreaChanged;
+                return out;
+            }
+            return std::nullopt;
+        }
+        case XCB_PROPERTY_NOTIFY: {
+            const auto& p = *reinterpret_cast<xcb_property_notify_event_t*>(e);
+            if (p.window == screen_->root) {
+                if (p.atom != ewmh_._NET_WORKAREA && p.atom != ewmh_._NET_CURRENT_DESKTOP)
+                    return std::nullopt;
+                const Rect before = workArea_;
+                readWorkArea();
+                if (before.left == workArea_.left && before.top == workArea_.top &&
+                    before.right == workArea_.right && before.bottom == workArea_.bottom)
+                    return std::nullopt;
+                InputEvent out;
+                out.kind = InputEvent::Kind::WorkAreaChanged;
+                return out;
+            }
+            // A window manager that iconifies or hides the desktop icon
+            // anyway: it is shown again at once.
+            Native* n = find(idOf(p.window));
+            if (p.atom == wmState_ && n && n->role == Role::Icon && n->visible && isIconic(n->window))
+                xcb_map_window(c_, n->window);
+            return std::nullopt;
+        }
+        case XCB_CLIENT_MESSAGE: {
+            const auto& m = *reinterpret_cast<xcb_client_message_event_t*>(e);
+            if (m.type != ewmh_.WM_PROTOCOLS || m.data.data32[0] != wmDeleteWindow_) return std::nullopt;
+            InputEvent out;
+            out.kind = InputEvent::Kind::CloseRequest;
+            out.window = idOf(m.window);
+            if (!out.window) return std::nullopt;
+            return out;
+        }
+        case XCB_MAPPING_NOTIFY:
+            xcb_refresh_keyboard_mapping(keys_, reinterpret_cast<xcb_mapping_notify_event_t*>(e));
+            return std::nullopt;
+        default:
+            return std::nullopt;
+    }
+}
+
+// The server went away: every window is gone, which ends the program the way
+// any closed main window does.
+void X11Display::connectionLost() {
+    lost_ = true;
+    for (auto& [id, n] : windows_) {
+        InputEvent out;
+        out.kind = InputEvent::Kind::Destroyed;
+        out.window = id;
+        ready_.push_back(out);
+    }
+    windows_.clear();
+    byWindow_.clear();
+    capture_.reset();
+    grabbed_ = 0;
+}
+
+std::optional<InputEvent> X11Display::wait(Milliseconds timeout) {
+    if (!ready_.empty()) {
+        InputEvent e = ready_.front();
+        ready_.pop_front();
+        return e;
+    }
+    if (!lost_) {
+        mapPending();
+        applyCapture();
+        xcb_flush(c_);
+    }
+    if (timeout != kForever) timeout = (timeout + clockSpeed_ - 1) / clockSpeed_;
+    const auto start = Clock::now();
+    for (;;) {
+        if (!lost_) {
+            while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
+                auto out = convert(e);
+                std::free(e);
+                if (out) return out;
+                if (!ready_.empty()) break;
+            }
+            if (xcb_connection_has_error(c_)) connectionLost();
+        }
+        if (!ready_.empty()) {
+            InputEvent e = ready_.front();
+            ready_.pop_front();
+            return e;
+        }
+        int wait = -1;
+        if (timeout != kForever) {
+            const auto spent =
+                std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+            if (spent >= timeout) return std::nullopt;
+            wait = static_cast<int>(timeout - spent);
+        }
+        if (lost_) {
+            // Nothing will come any more; the caller's timers still run.
+            if (wait < 0) return std::nullopt;
+            poll(nullptr, 0, wait);
+            return std::nullopt;
+        }
+        pollfd p{xcb_get_file_descriptor(c_), POLLIN, 0};
+        if (poll(&p, 1, wait) == 0) return std::nullopt;
+    }
+}
+
+}  // namespace display

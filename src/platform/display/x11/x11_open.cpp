@@ -1,0 +1,193 @@
+// Opening the desktop: the checks for an X display at all, the connection
+// (with the server's own reason when it refuses), the screen's pixel format,
+// the scale, and the display's set-up and shut-down.
+#include <fcntl.h>
+#include <unistd.h>
+#include <xcb/xcb_xrm.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/display/x11/x11_display.h"
+#include "platform/display/x11/x11_display_impl.h"
+
+namespace display {
+namespace {
+
+const char* Setting(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value ? value : nullptr;
+}
+
+// libxcb writes a refusing server's reason ("Authorization required, ...")
+// to standard error itself; it is caught here so that it ends up in the one
+// line the program prints.
+xcb_connection_t* ConnectQuietly(const char* name, int* screen, std::string& said, int& connectErrno) {
+    int fds[2];
+    int saved = -1;
+    if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) == 0) {
+        saved = dup(STDERR_FILENO);
+        if (saved >= 0) dup2(fds[1], STDERR_FILENO);
+    }
+    errno = 0;
+    xcb_connection_t* c = xcb_connect(name, screen);
+    connectErrno = errno;
+    if (saved >= 0) {
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+        close(fds[1]);
+        char text[512];
+        const ssize_t n = read(fds[0], text, sizeof text - 1);
+        close(fds[0]);
+        if (n > 0) said.assign(text, static_cast<std::size_t>(n));
+        while (!said.empty() && (said.back() == '\n' || said.back() == ' ')) said.pop_back();
+        for (char& ch : said)
+            if (ch == '\n') ch = ' ';
+    }
+    return c;
+}
+
+std::string Reason(int code, const std::string& said, int connectErrno) {
+    switch (code) {
+        case XCB_CONN_CLOSED_PARSE_ERR:
+            return "that is not a display name";
+        case XCB_CONN_CLOSED_INVALID_SCREEN:
+            return "the X server has no such screen";
+        case XCB_CONN_CLOSED_MEM_INSUFFICIENT:
+            return "out of memory";
+        default:
+            break;
+    }
+    if (!said.empty()) return "the X server refused the connection: " + said;
+    std::string why = "no X server answers there";
+    if (connectErrno != 0) why += std::string(" (") + std::strerror(connectErrno) + ")";
+    return why;
+}
+
+// What the pixels are sent as: 32 bits per pixel, 0x00RRGGBB, least
+// significant byte first (the surfaces' own layout).
+bool PixelsFit(const xcb_setup_t* setup, const xcb_screen_t* screen) {
+    if (setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST) return false;
+    if (screen->root_depth != 24 && screen->root_depth != 32) return false;
+    bool bits32 = false;
+    for (auto f = xcb_setup_pixmap_formats_iterator(setup); f.rem; xcb_format_next(&f))
+        if (f.data->depth == screen->root_depth) bits32 = f.data->bits_per_pixel == 32;
+    if (!bits32) return false;
+    for (auto d = xcb_screen_allowed_depths_iterator(screen); d.rem; xcb_depth_next(&d)) {
+        for (auto v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v)) {
+            if (v.data->visual_id != screen->root_visual) continue;
+            return v.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR && v.data->red_mask == 0xFF0000 &&
+                   v.data->green_mask == 0x00FF00 && v.data->blue_mask == 0x0000FF;
+        }
+    }
+    return false;
+}
+
+xcb_screen_t* ScreenOf(xcb_connection_t* c, int number) {
+    auto it = xcb_setup_roots_iterator(xcb_get_setup(c));
+    for (int i = 0; it.rem && i < number; ++i) xcb_screen_next(&it);
+    return it.rem ? it.data : nullptr;
+}
+
+int ScaleFromDesktop(xcb_connection_t* c) {
+    xcb_xrm_database_t* db = xcb_xrm_database_from_default(c);
+    if (!db) return 1;
+    char* value = nullptr;
+    double dpi = 0;
+    if (xcb_xrm_resource_get_string(db, "Xft.dpi", nullptr, &value) >= 0 && value) {
+        dpi = std::strtod(value, nullptr);
+        std::free(value);
+    }
+    xcb_xrm_database_free(db);
+    return ScaleForDpi(dpi);
+}
+
+}  // namespace
+
+int ScaleForDpi(double dpi) {
+    if (dpi >= 240) return 3;
+    if (dpi >= 144) return 2;
+    return 1;
+}
+
+std::unique_ptr<Display> CreateX11Display(std::string* error, X11Options options) {
+    const char* name = Setting("DISPLAY");
+    if (!name) {
+        if (error) {
+            *error = Setting("WAYLAND_DISPLAY")
+                         ? "a Wayland session without XWayland (DISPLAY is not set); Sunaro shows through "
+                           "XWayland"
+                         : "no desktop to show on: neither DISPLAY nor WAYLAND_DISPLAY is set";
+        }
+        return nullptr;
+    }
+    const std::string where = std::string("cannot open the X display \"") + name + "\": ";
+    int screen = 0;
+    std::string said;
+    int connectErrno = 0;
+    xcb_connection_t* c = ConnectQuietly(name, &screen, said, connectErrno);
+    if (const int code = xcb_connection_has_error(c); code != 0) {
+        if (error) *error = where + Reason(code, said, connectErrno);
+        xcb_disconnect(c);
+        return nullptr;
+    }
+    xcb_screen_t* s = ScreenOf(c, screen);
+    if (!s || !PixelsFit(xcb_get_setup(c), s)) {
+        if (error) *error = where + "Sunaro needs a 24-bit true-colour screen";
+        xcb_disconnect(c);
+        return nullptr;
+    }
+    const int scale = options.scale >= 1 && options.scale <= 4 ? options.scale : ScaleFromDesktop(c);
+    return std::make_unique<X11Display>(c, screen, scale, std::max(1, options.clockSpeed));
+}
+
+X11Display::X11Display(xcb_connection_t* connection, int screen, int scale, int clockSpeed)
+    : c_(connection),
+      screen_(ScreenOf(connection, screen)),
+      screenNumber_(screen),
+      scale_(scale),
+      clockSpeed_(clockSpeed) {
+    real_ = Size{screen_->width_in_pixels, screen_->height_in_pixels};
+    xcb_intern_atom_cookie_t* ewmhCookies = xcb_ewmh_init_atoms(c_, &ewmh_);
+    const char* names[] = {"WM_DELETE_WINDOW", "WM_STATE", "_MOTIF_WM_HINTS"};
+    xcb_intern_atom_cookie_t cookies[3];
+    for (int i = 0; i < 3; ++i)
+        cookies[i] = xcb_intern_atom(c_, 0, static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
+    xcb_ewmh_init_atoms_replies(&ewmh_, ewmhCookies, nullptr);
+    xcb_atom_t* atoms[] = {&wmDeleteWindow_, &wmState_, &motifHints_};
+    for (int i = 0; i < 3; ++i) {
+        if (auto* reply = xcb_intern_atom_reply(c_, cookies[i], nullptr)) {
+            *atoms[i] = reply->atom;
+            std::free(reply);
+        }
+    }
+    gc_ = xcb_generate_id(c_);
+    const std::uint32_t noExposures = 0;
+    xcb_create_gc(c_, gc_, screen_->root, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+    keys_ = xcb_key_symbols_alloc(c_);
+    if (scale_ > 1) shared_ = std::make_unique<SharedPixels>(c_);
+    maxRequestBytes_ = static_cast<std::size_t>(xcb_get_maximum_request_length(c_)) * 4;
+    char host[256] = {};
+    if (gethostname(host, sizeof host - 1) == 0) host_ = host;
+    // Panels coming and going change the work area; a resized root the screen.
+    const std::uint32_t rootEvents = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c_, screen_->root, XCB_CW_EVENT_MASK, &rootEvents);
+    readWorkArea();
+}
+
+X11Display::~X11Display() {
+    for (auto& [id, n] : windows_) dropWindow(n);
+    shared_.reset();
+    if (keys_) xcb_key_symbols_free(keys_);
+    xcb_free_gc(c_, gc_);
+    xcb_ewmh_connection_wipe(&ewmh_);
+    xcb_disconnect(c_);
+}
+
+Size X11Display::screenSize() const {
+    return Size{real_.width / scale_, real_.height / scale_};
+}
+
+}  // namespace display

@@ -1,0 +1,99 @@
+// Pixels to the screen: each window's picture is kept in a server pixmap of
+// its size in screen pixels (the window's background); a present puts the
+// changed rows into it, magnified when the scale is above 1, and has the
+// server repaint that part of the window from it.
+#include <algorithm>
+
+#include "platform/display/x11/magnify.h"
+#include "platform/display/x11/x11_display_impl.h"
+
+namespace display {
+namespace {
+
+// The request's own bytes before its pixels.
+constexpr std::size_t kPutImageHeader = 24;
+// What one magnified batch of rows may take in memory.
+constexpr std::size_t kScratchPixels = 64 * 1024;
+// The colour of a window shown before its first picture (the button face).
+constexpr std::uint32_t kUnpainted = 0x00C0C0C0;
+
+}  // namespace
+
+void X11Display::ensurePixmap(Native& n, int width, int height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (n.pixmap && n.pixmapWidth == width && n.pixmapHeight == height) return;
+    if (n.pixmap) xcb_free_pixmap(c_, n.pixmap);
+    n.pixmap = xcb_generate_id(c_);
+    n.pixmapWidth = width;
+    n.pixmapHeight = height;
+    n.fresh = true;
+    xcb_create_pixmap(c_, screen_->root_depth, n.pixmap, screen_->root, static_cast<std::uint16_t>(width),
+                      static_cast<std::uint16_t>(height));
+    xcb_change_gc(c_, gc_, XCB_GC_FOREGROUND, &kUnpainted);
+    const xcb_rectangle_t all{0, 0, static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(height)};
+    xcb_poly_fill_rectangle(c_, n.pixmap, gc_, 1, &all);
+    xcb_change_window_attributes(c_, n.window, XCB_CW_BACK_PIXMAP, &n.pixmap);
+}
+
+// Puts the rectangle r of `whole` (program pixels) into the pixmap, in
+// batches that fit one request and, magnified, the scratch rows.
+void X11Display::putRows(const Native& n, const gdi::Surface& whole, Rect r) {
+    const int width = r.width();
+    if (scale_ == 1) {
+        // Whole rows go straight from the surface, without a copy.
+        const std::size_t rowBytes = static_cast<std::size_t>(whole.width()) * 4;
+        const int perRequest =
+            static_cast<int>(std::max<std::size_t>(1, (maxRequestBytes_ - kPutImageHeader) / rowBytes));
+        for (int y = r.top; y < r.bottom; y += perRequest) {
+            const int rows = std::min(perRequest, r.bottom - y);
+            xcb_put_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, n.pixmap, gc_,
+                          static_cast<std::uint16_t>(whole.width()), static_cast<std::uint16_t>(rows), 0,
+                          static_cast<std::int16_t>(y), 0, screen_->root_depth,
+                          static_cast<std::uint32_t>(rowBytes * rows),
+                          reinterpret_cast<const std::uint8_t*>(whole.row(y)));
+        }
+        return;
+    }
+    const std::size_t outRowPixels = static_cast<std::size_t>(width) * scale_ * scale_;
+    if (std::uint32_t* shared = shared_ ? shared_->take(outRowPixels * r.height()) : nullptr) {
+        Magnify(whole.row(r.top) + r.left, width, r.height(), whole.width(), scale_, shared);
+        shared_->put(n.pixmap, gc_, width * scale_, r.height() * scale_, toScreen(r.left), toScreen(r.top),
+                     screen_->root_depth);
+        return;
+    }
+    const std::size_t limit = std::min(kScratchPixels, (maxRequestBytes_ - kPutImageHeader) / 4);
+    const int perBatch = static_cast<int>(std::max<std::size_t>(1, limit / outRowPixels));
+    scratch_.resize(outRowPixels * static_cast<std::size_t>(perBatch));
+    for (int y = r.top; y < r.bottom; y += perBatch) {
+        const int rows = std::min(perBatch, r.bottom - y);
+        Magnify(whole.row(y) + r.left, width, rows, whole.width(), scale_, scratch_.data());
+        xcb_put_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, n.pixmap, gc_,
+                      static_cast<std::uint16_t>(width * scale_), static_cast<std::uint16_t>(rows * scale_),
+                      static_cast<std::int16_t>(toScreen(r.left)), static_cast<std::int16_t>(toScreen(y)), 0,
+                      screen_->root_depth, static_cast<std::uint32_t>(outRowPixels * rows * 4),
+                      reinterpret_cast<const std::uint8_t*>(scratch_.data()));
+    }
+}
+
+void X11Display::present(NativeId id, const gdi::Surface& whole, Rect dirty) {
+    Native* n = find(id);
+    if (!n || whole.empty()) return;
+    ensurePixmap(*n, toScreen(whole.width()), toScreen(whole.height()));
+    if (n->fresh) dirty = Rect{0, 0, whole.width(), whole.height()};
+    const Rect r{std::max(dirty.left, 0), std::max(dirty.top, 0), std::min(dirty.right, whole.width()),
+                 std::min(dirty.bottom, whole.height())};
+    if (r.empty()) return;
+    putRows(*n, whole, scale_ == 1 ? Rect{0, r.top, whole.width(), r.bottom} : r);
+    n->fresh = false;
+    if (n->mapped) {
+        xcb_clear_area(c_, 0, n->window, static_cast<std::int16_t>(toScreen(r.left)),
+                       static_cast<std::int16_t>(toScreen(r.top)),
+                       static_cast<std::uint16_t>(toScreen(r.width())),
+                       static_cast<std::uint16_t>(toScreen(r.height())));
+    } else if (n->visible) {
+        map(*n);
+    }
+}
+
+}  // namespace display

@@ -1,0 +1,79 @@
+#include "platform/display/x11/x11_shared_pixels.h"
+
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
+#include <cstdlib>
+
+namespace display {
+namespace {
+
+// A 2x popup or dialog fits; a window larger than this goes through the socket.
+constexpr std::size_t kLimitPixels = 1024 * 1024;
+constexpr std::size_t kStepPixels = 64 * 1024;
+
+}  // namespace
+
+SharedPixels::SharedPixels(xcb_connection_t* c) : c_(c) {
+    auto* reply = xcb_shm_query_version_reply(c_, xcb_shm_query_version(c_), nullptr);
+    available_ = reply != nullptr;
+    std::free(reply);
+}
+
+SharedPixels::~SharedPixels() {
+    drop();
+}
+
+void SharedPixels::drop() {
+    if (!pixels_) return;
+    xcb_shm_detach(c_, segment_);
+    shmdt(pixels_);
+    pixels_ = nullptr;
+    capacity_ = 0;
+    busy_ = false;
+}
+
+std::uint32_t* SharedPixels::take(std::size_t pixels) {
+    if (!available_ || pixels > kLimitPixels) return nullptr;
+    if (busy_) {
+        // Requests are done in order: an answer to a later one means the
+        // server has read the segment.
+        std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+        busy_ = false;
+    }
+    if (pixels <= capacity_) return pixels_;
+    drop();
+    const std::size_t want = (pixels + kStepPixels - 1) / kStepPixels * kStepPixels;
+    const int id = shmget(IPC_PRIVATE, want * 4, IPC_CREAT | 0600);
+    if (id < 0) {
+        available_ = false;
+        return nullptr;
+    }
+    void* at = shmat(id, nullptr, 0);
+    segment_ = xcb_generate_id(c_);
+    xcb_generic_error_t* error = at == reinterpret_cast<void*>(-1)
+                                     ? nullptr
+                                     : xcb_request_check(c_, xcb_shm_attach_checked(c_, segment_, id, 1));
+    // Marked for removal at once: it goes when both sides let go, even if
+    // the program is killed.
+    shmctl(id, IPC_RMID, nullptr);
+    if (at == reinterpret_cast<void*>(-1) || error) {
+        std::free(error);
+        if (at != reinterpret_cast<void*>(-1)) shmdt(at);
+        available_ = false;
+        return nullptr;
+    }
+    pixels_ = static_cast<std::uint32_t*>(at);
+    capacity_ = want;
+    return pixels_;
+}
+
+void SharedPixels::put(xcb_drawable_t drawable, xcb_gcontext_t gc, int width, int height, int x, int y,
+                       std::uint8_t depth) {
+    const auto w = static_cast<std::uint16_t>(width), h = static_cast<std::uint16_t>(height);
+    xcb_shm_put_image(c_, drawable, gc, w, h, 0, 0, w, h, static_cast<std::int16_t>(x),
+                      static_cast<std::int16_t>(y), depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment_, 0);
+    busy_ = true;
+}
+
+}  // namespace display

@@ -1,0 +1,236 @@
+// Native windows: making them by role, placing, showing and hiding them, the
+// stacking of popups above the rest, and where the keyboard goes when a
+// focused Sunaro window leaves the screen.
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/display/x11/x11_display_impl.h"
+
+namespace display {
+namespace {
+
+constexpr std::uint32_t kPointerEvents =
+    XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION;
+
+bool Managed(Role role) {
+    return role != Role::Popup;
+}
+
+std::uint16_t Extent(int v) {
+    return static_cast<std::uint16_t>(std::clamp(v, 1, 32767));
+}
+
+}  // namespace
+
+X11Display::Native* X11Display::find(NativeId id) {
+    auto it = windows_.find(id);
+    return it == windows_.end() ? nullptr : &it->second;
+}
+
+NativeId X11Display::idOf(xcb_window_t w) const {
+    auto it = byWindow_.find(w);
+    return it == byWindow_.end() ? 0 : it->second;
+}
+
+xcb_window_t X11Display::makeWindow(const Native& n) {
+    const xcb_window_t w = xcb_generate_id(c_);
+    std::uint32_t events = kPointerEvents | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    if (Managed(n.role)) {
+        events |= XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE | XCB_EVENT_MASK_PROPERTY_CHANGE;
+    }
+    // In the order of the value mask's bits.
+    const std::uint32_t values[] = {n.pixmap ? n.pixmap : std::uint32_t{XCB_BACK_PIXMAP_NONE}, 0,
+                                    n.role == Role::Popup ? 1u : 0u, events};
+    xcb_create_window(
+        c_, XCB_COPY_FROM_PARENT, w, screen_->root, static_cast<std::int16_t>(toScreen(n.bounds.left)),
+        static_cast<std::int16_t>(toScreen(n.bounds.top)), Extent(toScreen(n.bounds.width())),
+        Extent(toScreen(n.bounds.height())), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+        XCB_CW_BACK_PIXMAP | XCB_CW_BORDER_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
+    return w;
+}
+
+NativeId X11Display::create(Rect r, Role role, std::string_view title) {
+    if (lost_) return 0;
+    const NativeId id = nextId_++;
+    Native& n = windows_[id];
+    n.role = role;
+    n.bounds = r;
+    n.title = std::string(title);
+    n.window = makeWindow(n);
+    describe(n);
+    byWindow_[n.window] = id;
+    return id;
+}
+
+void X11Display::dropWindow(Native& n) {
+    if (grabbed_ == n.window) {
+        xcb_ungrab_pointer(c_, XCB_CURRENT_TIME);
+        grabbed_ = 0;
+    }
+    byWindow_.erase(n.window);
+    xcb_destroy_window(c_, n.window);
+    if (n.pixmap) xcb_free_pixmap(c_, n.pixmap);
+    n.window = 0;
+    n.pixmap = 0;
+}
+
+void X11Display::destroy(NativeId id) {
+    Native* n = find(id);
+    if (!n) return;
+    if (capture_ == id) capture_.reset();
+    const bool hadFocus = n->mapped && Managed(n->role) && focusIsOn(n->window);
+    dropWindow(*n);
+    windows_.erase(id);
+    if (hadFocus) focusFallback(id);
+}
+
+void X11Display::setBounds(NativeId id, Rect r) {
+    Native* n = find(id);
+    if (!n) return;
+    const Rect old = n->bounds;
+    n->bounds = r;
+    const bool sized = r.width() != old.width() || r.height() != old.height();
+    const bool moved = r.left != old.left || r.top != old.top;
+    if (!sized && !moved) return;
+    if (sized && Managed(n->role)) setSizeHints(*n);
+    std::uint16_t mask = 0;
+    std::uint32_t values[4];
+    int i = 0;
+    if (moved) {
+        mask |= XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y;
+        values[i++] = static_cast<std::uint32_t>(toScreen(r.left));
+        values[i++] = static_cast<std::uint32_t>(toScreen(r.top));
+    }
+    if (sized) {
+        mask |= XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT;
+        values[i++] = Extent(toScreen(r.width()));
+        values[i++] = Extent(toScreen(r.height()));
+    }
+    xcb_configure_window(c_, n->window, mask, values);
+}
+
+void X11Display::setVisible(NativeId id, bool visible) {
+    Native* n = find(id);
+    if (!n || n->visible == visible) return;
+    n->visible = visible;
+    // A window is mapped once its picture is there: at its next present, or
+    // before the next wait.
+    if (!visible && n->mapped) unmap(*n);
+}
+
+void X11Display::map(Native& n) {
+    if (!n.pixmap) ensurePixmap(n, toScreen(n.bounds.width()), toScreen(n.bounds.height()));
+    if (Managed(n.role)) {
+        // A window opened while Sunaro holds the keyboard (the user's answer:
+        // a dialog from a menu) may take it; one that opens by itself may not.
+        const bool ours = lastUserTime_ != 0 && focusIsOn(0);
+        setUserTime(n.window, ours ? lastUserTime_ : 0);
+        n.focusOnMap = ours && n.role != Role::Icon;
+    }
+    xcb_map_window(c_, n.window);
+    n.mapped = true;
+    if (n.role == Role::Popup) {
+        const std::uint32_t above = XCB_STACK_MODE_ABOVE;
+        xcb_configure_window(c_, n.window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    } else {
+        keepPopupsOnTop();
+    }
+}
+
+void X11Display::unmap(Native& n) {
+    const bool hadFocus = Managed(n.role) && focusIsOn(n.window);
+    xcb_unmap_window(c_, n.window);
+    n.mapped = false;
+    n.focusOnMap = false;
+    if (Managed(n.role)) {
+        // The withdrawal a window manager waits for (ICCCM 4.1.4).
+        xcb_unmap_notify_event_t note{};
+        note.response_type = XCB_UNMAP_NOTIFY;
+        note.event = screen_->root;
+        note.window = n.window;
+        xcb_send_event(c_, 0, screen_->root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&note));
+    }
+    if (hadFocus) focusFallback(idOf(n.window));
+}
+
+void X11Display::mapPending() {
+    for (auto& [id, n] : windows_)
+        if (n.visible && !n.mapped) map(n);
+}
+
+void X11Display::setTitle(NativeId id, std::string_view title) {
+    Native* n = find(id);
+    if (!n || n->title == title) return;
+    n->title = std::string(title);
+    setTitleProperties(n->window, title);
+}
+
+void X11Display::setRole(NativeId id, Role role) {
+    Native* n = find(id);
+    if (!n || n->role == role) return;
+    // Override-redirect and the window type are read by the window manager
+    // when it first sees a window: a new role is a new X window, over the
+    // same picture.
+    const bool wasMapped = n->mapped;
+    const bool hadFocus = wasMapped && Managed(n->role) && focusIsOn(n->window);
+    if (wasMapped) unmap(*n);
+    if (grabbed_ == n->window) {
+        xcb_ungrab_pointer(c_, XCB_CURRENT_TIME);
+        grabbed_ = 0;
+    }
+    byWindow_.erase(n->window);
+    xcb_destroy_window(c_, n->window);
+    n->role = role;
+    n->window = makeWindow(*n);
+    byWindow_[n->window] = id;
+    describe(*n);
+    if (wasMapped && n->visible) {
+        map(*n);
+        n->focusOnMap = hadFocus && Managed(role);
+    }
+}
+
+void X11Display::raise(NativeId id) {
+    Native* n = find(id);
+    if (!n || !n->mapped) return;
+    const std::uint32_t above = XCB_STACK_MODE_ABOVE;
+    xcb_configure_window(c_, n->window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    if (n->role != Role::Popup) keepPopupsOnTop();
+}
+
+void X11Display::keepPopupsOnTop() {
+    const std::uint32_t above = XCB_STACK_MODE_ABOVE;
+    for (const auto& [id, n] : windows_)
+        if (n.mapped && n.role == Role::Popup)
+            xcb_configure_window(c_, n.window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+}
+
+// Whether the X input focus is on `w`, or with w = 0 on any Sunaro window.
+bool X11Display::focusIsOn(xcb_window_t w) {
+    auto* reply = xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr);
+    if (!reply) return false;
+    const xcb_window_t focus = reply->focus;
+    std::free(reply);
+    return w ? focus == w : byWindow_.count(focus) != 0;
+}
+
+// The keyboard was on a Sunaro window that is going: it goes to the newest
+// dialog still shown, else to the icon.
+void X11Display::focusFallback(NativeId except) {
+    const Native* to = nullptr;
+    NativeId newest = 0;
+    for (const auto& [id, n] : windows_) {
+        if (id == except || !n.mapped || !Managed(n.role)) continue;
+        if (n.role != Role::Icon && id > newest) {
+            newest = id;
+            to = &n;
+        } else if (n.role == Role::Icon && !newest) {
+            to = &n;
+        }
+    }
+    if (to) xcb_set_input_focus(c_, XCB_INPUT_FOCUS_PARENT, to->window, XCB_CURRENT_TIME);
+}
+
+}  // namespace display

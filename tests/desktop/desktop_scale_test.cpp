@@ -1,0 +1,94 @@
+// HiDPI: on a 3840x2160 screen at scale 2 the program works in its own
+// pixels on a 1920x1080 screen, and every one of them is a 2x2 square: the
+// held right button's popup is, pixel for pixel, the scale-1 snapshot of the
+// same entry doubled, at the area's place, and clicks land where things are
+// drawn. The scale comes from --scale, else SUNARO_SCALE, else the
+// desktop's Xft.dpi.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "desktop/desktop_program.h"
+
+namespace desktoptest {
+namespace {
+
+constexpr int kWidth = 3840;
+constexpr int kHeight = 2160;
+
+struct ScaleChoice {
+    const char* name;
+    std::vector<std::string> args;
+    const char* setting;  // SUNARO_SCALE
+    const char* dpi;      // the desktop's Xft.dpi
+    int scale;
+};
+
+void PrintTo(const ScaleChoice& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DesktopScaleTest : public DesktopProgram, public ::testing::WithParamInterface<ScaleChoice> {
+protected:
+    void SetUp() override {
+        Prepare(SessionOptions{Desktop::Bare, kWidth, kHeight}, "[PopupSetup]\nTime=0\nArea=9\n");
+        if (HasFatalFailure() || IsSkipped()) return;
+        if (GetParam().setting) setenv("SUNARO_SCALE", GetParam().setting, 1);
+        if (GetParam().dpi) {
+            ASSERT_TRUE(RunCommand(
+                std::string("xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER 'Xft.dpi:\t") +
+                GetParam().dpi + "\n'"));
+        }
+    }
+    void TearDown() override {
+        unsetenv("SUNARO_SCALE");
+        DesktopProgram::TearDown();
+    }
+};
+
+TEST_P(DesktopScaleTest, PopupIsTheSnapshotDoubledAtItsPlaceAndClicksLandWhereDrawn) {
+    const int s = GetParam().scale;
+    const gdi::Surface snapshot = Snapshot(kWidth / s, kHeight / s);
+    ASSERT_NO_FATAL_FAILURE(StartOnDesktop(GetParam().args));
+    // The icon cell is 75x52 of the program's pixels.
+    EXPECT_EQ(icon_.width, 75 * s);
+    EXPECT_EQ(icon_.height, 52 * s);
+
+    // A press on the icon's last drawn pixel is a press on the icon.
+    xdotool("mousemove " + std::to_string(icon_.x + icon_.width - 1) + " " +
+            std::to_string(icon_.y + icon_.height - 1) + " mousedown 3");
+    ASSERT_TRUE(Eventually([] { return WindowNamed(kPopupTitle) != 0; })) << log();
+    auto popup = GeometryOf(WindowNamed(kPopupTitle));
+    ASSERT_TRUE(popup);
+    // Area 9: the bottom right corner, of the program's screen.
+    const Geometry inProgram{kWidth / s - PopupWidth(), kHeight / s - kPopupHeight, PopupWidth(),
+                             kPopupHeight};
+    EXPECT_EQ(popup->x, inProgram.x * s);
+    EXPECT_EQ(popup->y, inProgram.y * s);
+    EXPECT_EQ(popup->width, PopupWidth() * s);
+    EXPECT_EQ(popup->height, kPopupHeight * s);
+    ScreenShows(Magnified(Cut(snapshot, inProgram), s), *popup, "scaled_popup");
+    xdotool("mouseup 3");
+    EXPECT_TRUE(Eventually([] { return WindowNamed(kPopupTitle) == 0; })) << log();
+
+    // The menu opens standing on the icon, and its Close is where it is drawn.
+    const unsigned long menu = OpenSystemMenu();
+    ASSERT_NE(menu, 0u);
+    auto where = GeometryOf(menu);
+    ASSERT_TRUE(where);
+    EXPECT_EQ(where->y + where->height, icon_.y);
+    xdotool("key c");
+    auto code = program_->WaitExit(10000);
+    ASSERT_TRUE(code) << log();
+    EXPECT_EQ(*code, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, DesktopScaleTest,
+                         ::testing::Values(ScaleChoice{"ScaleOption", {"--scale", "2"}, nullptr, nullptr, 2},
+                                           ScaleChoice{"ScaleSetting", {}, "2", "96", 2},
+                                           ScaleChoice{"DesktopDpi", {}, nullptr, "192", 2},
+                                           ScaleChoice{"OptionOverDpi", {"--scale", "1"}, nullptr, "192", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace desktoptest

@@ -1,0 +1,288 @@
+#include "desktop/x_session.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+namespace desktoptest {
+namespace {
+
+pid_t Spawn(std::vector<std::string> args, int keepFd = -1) {
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    const int null = open("/dev/null", O_RDWR);
+    dup2(null, 0);
+    dup2(null, 1);
+    dup2(null, 2);
+    for (int fd = 3; fd < 256; ++fd)
+        if (fd != keepFd) close(fd);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+    _exit(127);
+}
+
+void Stop(pid_t pid) {
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+}
+
+std::string ReadLine(int fd, int timeoutMs) {
+    std::string line;
+    pollfd p{fd, POLLIN, 0};
+    while (poll(&p, 1, timeoutMs) > 0) {
+        char c;
+        if (read(fd, &c, 1) != 1 || c == '\n') break;
+        line += c;
+    }
+    return line;
+}
+
+// openbox names itself before it has finished starting, and may drop a map
+// request that comes in between: a probe window shows when new windows are
+// taken in (reparented into a frame).
+bool WindowManagerManages() {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return false;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_window_t probe = xcb_generate_id(c);
+    const std::uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
+    bool managed = false;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!managed && std::chrono::steady_clock::now() < until) {
+        xcb_unmap_window(c, probe);
+        xcb_map_window(c, probe);
+        xcb_flush(c);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
+            managed = managed || (e->response_type & 0x7F) == XCB_REPARENT_NOTIFY;
+            std::free(e);
+        }
+    }
+    xcb_destroy_window(c, probe);
+    xcb_disconnect(c);
+    return managed;
+}
+
+}  // namespace
+
+const char* Name(Desktop d) {
+    switch (d) {
+        case Desktop::Bare:
+            return "NoWindowManager";
+        case Desktop::Openbox:
+            return "Openbox";
+        case Desktop::OpenboxWithPanel:
+            return "OpenboxWithPanel";
+    }
+    return "";
+}
+
+bool HaveProgram(const char* name) {
+    return std::system(("command -v " + std::string(name) + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+std::unique_ptr<XSession> XSession::Start(const SessionOptions& options, std::string* error) {
+    int fds[2];
+    if (pipe(fds) != 0) {
+        *error = "no pipe";
+        return nullptr;
+    }
+    std::unique_ptr<XSession> s(new XSession);
+    s->width_ = options.width;
+    s->height_ = options.height;
+    const std::string screen = std::to_string(options.width) + "x" + std::to_string(options.height) + "x24";
+    s->server_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten",
+                        "tcp", "-noreset"},
+                       fds[1]);
+    close(fds[1]);
+    const std::string number = ReadLine(fds[0], 10000);
+    close(fds[0]);
+    if (number.empty()) {
+        *error = "Xvfb did not start";
+        return nullptr;
+    }
+    s->display_ = ":" + number;
+    setenv("DISPLAY", s->display_.c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");
+    if (options.desktop == Desktop::Bare) return s;
+    s->windowManager_ = Spawn({"openbox", "--sm-disable"});
+    if (!WindowManagerManages()) {
+        *error = "openbox did not start";
+        return nullptr;
+    }
+    if (options.desktop == Desktop::OpenboxWithPanel && !s->StartPanel()) {
+        *error = "tint2 did not take its place";
+        return nullptr;
+    }
+    return s;
+}
+
+bool XSession::StartPanel() {
+    panel_ = Spawn({"tint2", "-c", "/etc/xdg/tint2/tint2rc"});
+    return Eventually([&] {
+        auto area = WorkArea();
+        return area && area->size() >= 4 && (*area)[3] < height_;
+    });
+}
+
+bool XSession::StopPanel() {
+    Stop(panel_);
+    panel_ = -1;
+    return Eventually([&] {
+        auto area = WorkArea();
+        return area && area->size() >= 4 && (*area)[3] == height_;
+    });
+}
+
+XSession::~XSession() {
+    Stop(panel_);
+    Stop(windowManager_);
+    Stop(server_);
+}
+
+namespace {
+
+// `text` inside single quotes for sh: each ' becomes '\''.
+std::string Quoted(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\'') {
+            out += "'\\''";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+bool Eventually(const std::function<bool()>& done, int timeoutMs) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+std::optional<std::vector<long>> WorkArea() {
+    auto out = RunCommand("xprop -root -notype _NET_WORKAREA 2>/dev/null");
+    if (!out) return std::nullopt;
+    const auto eq = out->find('=');
+    if (eq == std::string::npos) return std::nullopt;
+    std::vector<long> values;
+    std::istringstream in(out->substr(eq + 1));
+    std::string item;
+    while (std::getline(in, item, ',')) values.push_back(std::atol(item.c_str()));
+    return values;
+}
+
+std::string Property(unsigned long window, const std::string& name) {
+    auto out = RunCommand("xprop -id " + std::to_string(window) + " -notype " + name + " 2>/dev/null");
+    if (!out || out->find("not found") != std::string::npos || out->find("no such atom") != std::string::npos)
+        return {};
+    const auto eq = out->find_first_of("=:");
+    return eq == std::string::npos ? std::string() : out->substr(eq + 1);
+}
+
+std::optional<std::string> RunCommand(const std::string& command) {
+    // No tool may hang a test: each command gets 20 seconds.
+    const std::string bounded = "timeout 20 sh -c '" + Quoted(command) + "'";
+    FILE* p = popen(bounded.c_str(), "r");
+    if (!p) return std::nullopt;
+    std::string out;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
+    if (pclose(p) != 0) return std::nullopt;
+    return out;
+}
+
+unsigned long WindowNamed(const std::string& title) {
+    auto out = RunCommand("xdotool search --name '^" + title + "$' 2>/dev/null");
+    if (!out) return 0;
+    std::istringstream lines(*out);
+    unsigned long id = 0, more = 0;
+    if (!(lines >> id) || (lines >> more)) return 0;
+    return id;
+}
+
+std::optional<Geometry> GeometryOf(unsigned long window) {
+    auto out = RunCommand("xdotool getwindowgeometry --shell " + std::to_string(window));
+    if (!out) return std::nullopt;
+    Geometry g;
+    std::istringstream lines(*out);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const auto eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        const std::string key = line.substr(0, eq);
+        const int value = std::atoi(line.c_str() + eq + 1);
+        if (key == "X") g.x = value;
+        if (key == "Y") g.y = value;
+        if (key == "WIDTH") g.width = value;
+        if (key == "HEIGHT") g.height = value;
+    }
+    return g;
+}
+
+bool Viewable(unsigned long window) {
+    auto out = RunCommand("xwininfo -id " + std::to_string(window) + " 2>/dev/null");
+    return out && out->find("IsViewable") != std::string::npos;
+}
+
+unsigned long ParentOf(unsigned long window) {
+    auto out = RunCommand("xwininfo -children -id " + std::to_string(window) + " 2>/dev/null");
+    const auto at = out ? out->find("Parent window id: ") : std::string::npos;
+    return at == std::string::npos ? 0 : std::stoul(out->substr(at + 18), nullptr, 16);
+}
+
+unsigned long FocusWindow() {
+    auto out = RunCommand("xdotool getwindowfocus 2>/dev/null");
+    return out ? std::stoul(*out) : 0;
+}
+
+std::vector<unsigned long> VisibleWindows() {
+    std::vector<unsigned long> windows;
+    // The empty pattern matches every window, named or not.
+    auto out = RunCommand("xdotool search --onlyvisible --name '' 2>/dev/null");
+    if (!out) return windows;
+    std::istringstream lines(*out);
+    unsigned long id = 0;
+    while (lines >> id) windows.push_back(id);
+    return windows;
+}
+
+std::optional<unsigned> ScreenPixel(int x, int y) {
+    auto out = RunCommand("xwd -root -silent | convert xwd:- -format '%[hex:p{" + std::to_string(x) + "," +
+                          std::to_string(y) + "}]' info:");
+    if (!out || out->empty()) return std::nullopt;
+    return static_cast<unsigned>(std::stoul(out->substr(0, 6), nullptr, 16));
+}
+
+bool Screenshot(const std::string& pngPath) {
+    return RunCommand("xwd -root -silent | convert xwd:- png:'" + pngPath + "'").has_value();
+}
+
+}  // namespace desktoptest

@@ -1,0 +1,90 @@
+// A private X server for desktop tests: Xvfb at depth 24 on a free display
+// (found by Xvfb itself through -displayfd), with no window manager, with
+// openbox, or with openbox and a tint2 panel along the bottom; and small
+// helpers to run xdotool and friends against it.
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace desktoptest {
+
+bool HaveProgram(const char* name);
+
+enum class Desktop { Bare, Openbox, OpenboxWithPanel };
+
+// The desktop's name in a test's name.
+const char* Name(Desktop d);
+
+struct SessionOptions {
+    Desktop desktop = Desktop::Bare;
+    int width = 1024;
+    int height = 768;
+};
+
+class XSession {
+public:
+    // Starts the server (and its window manager and panel, each running once
+    // this returns) and sets DISPLAY for this process and its children; null
+    // with a reason when it cannot.
+    static std::unique_ptr<XSession> Start(const SessionOptions& options, std::string* error);
+    static std::unique_ptr<XSession> Start(bool windowManager, std::string* error) {
+        return Start(SessionOptions{windowManager ? Desktop::Openbox : Desktop::Bare}, error);
+    }
+    ~XSession();
+
+    const std::string& display() const { return display_; }
+    // Ends the panel and waits until the work area is the whole screen again.
+    bool StopPanel();
+    // Starts the panel and waits until it has taken its part of the screen.
+    bool StartPanel();
+
+private:
+    XSession() = default;
+    pid_t server_ = -1;
+    pid_t windowManager_ = -1;
+    pid_t panel_ = -1;
+    std::string display_;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+// Polls until `done` holds, at most `timeoutMs`; the bound only keeps a
+// broken run from hanging.
+bool Eventually(const std::function<bool()>& done, int timeoutMs = 10000);
+
+// The _NET_WORKAREA of the first workspace, or nullopt without one.
+std::optional<std::vector<long>> WorkArea();
+// A window property as xprop prints it ("" when it is not set).
+std::string Property(unsigned long window, const std::string& name);
+
+// Runs a shell command; its standard output, or nullopt when it fails.
+std::optional<std::string> RunCommand(const std::string& command);
+
+struct Geometry {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+// The one window whose title is exactly `title`, or 0 (none or several).
+unsigned long WindowNamed(const std::string& title);
+std::optional<Geometry> GeometryOf(unsigned long window);
+// Mapped with all its ancestors: on the screen, or under other windows. A
+// window manager may report a new window's place before it is.
+bool Viewable(unsigned long window);
+// The window's parent (a window manager's frame, or the root); 0 when gone.
+unsigned long ParentOf(unsigned long window);
+// The window with the X input focus; 0 when none has it or it follows the
+// pointer.
+unsigned long FocusWindow();
+// Every mapped window that xdotool can search, in its order.
+std::vector<unsigned long> VisibleWindows();
+// The colour 0xRRGGBB of one screen pixel, from a screenshot of the root.
+std::optional<unsigned> ScreenPixel(int x, int y);
+// The whole screen as a PNG file; false when it could not be taken.
+bool Screenshot(const std::string& pngPath);
+
+}  // namespace desktoptest

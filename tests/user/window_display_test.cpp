@@ -1,0 +1,99 @@
+// What the desktop tells the window layer beyond input: a panel that takes
+// part of the screen (icons are laid out in what is left, and follow it), a
+// native window that another program destroyed (its window is closed as
+// DestroyWindow closes it, and the rest goes on), and the program's icon,
+// handed to the display with the first window whose class has one.
+#include "user/user_core_fixture.h"
+
+namespace {
+
+class WindowDisplayTest : public UserCoreTest {
+protected:
+    HWND MinimizedIcon(const char* title) {
+        HWND w = Make(WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, HWND{}, title);
+        ShowWindow(w, SW_MINIMIZE);
+        user::RunPendingMessages();
+        return w;
+    }
+    RECT Rect(HWND w) {
+        RECT r;
+        GetWindowRect(w, &r);
+        return r;
+    }
+};
+
+TEST_F(WindowDisplayTest, IconsStandInTheWorkAreaAndFollowIt) {
+    // A panel 30 high along the bottom, then gone, then one along the left.
+    screen.setWorkArea(display::Rect{0, 0, 640, 450});
+    HWND icon = MinimizedIcon("Sunaro");
+    HWND second = MinimizedIcon("Second");
+    EXPECT_EQ(Rect(icon).top, 450 - 75 + 20);
+    EXPECT_EQ(Rect(second).left, Rect(icon).left + 75);
+
+    struct Step {
+        std::optional<display::Rect> area;
+        int left, top;  // the first icon's
+    };
+    for (const Step& step :
+         {Step{std::nullopt, 21, 480 - 75 + 20}, Step{display::Rect{40, 0, 640, 480}, 61, 425}}) {
+        screen.setWorkArea(step.area);
+        user::RunPendingMessages();
+        EXPECT_EQ(Rect(icon).left, step.left);
+        EXPECT_EQ(Rect(icon).top, step.top);
+        EXPECT_EQ(Rect(second).left, step.left + 75);
+        // The native window moved with it: the icon's cell on the screen.
+        const auto cell = screen.boundsOf(screen.windowAt(step.left + 16, step.top + 16));
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->top, step.top);
+    }
+}
+
+TEST_F(WindowDisplayTest, AnIconTheUserDroppedStaysWhereItIs) {
+    HWND icon = MinimizedIcon("Sunaro");
+    const RECT before = Rect(icon);
+    // A drag by more than the threshold, then the panel comes.
+    screen.press(before.left + 16, before.top + 16);
+    screen.move(before.left + 116, before.top - 84);
+    screen.release(before.left + 116, before.top - 84);
+    user::RunPendingMessages();
+    const RECT dropped = Rect(icon);
+    ASSERT_EQ(dropped.left, before.left + 100);
+    screen.setWorkArea(display::Rect{0, 0, 640, 400});
+    user::RunPendingMessages();
+    EXPECT_EQ(Rect(icon).left, dropped.left);
+    EXPECT_EQ(Rect(icon).top, dropped.top);
+}
+
+TEST_F(WindowDisplayTest, AWindowDestroyedFromOutsideIsClosedAndTheRestGoesOn) {
+    HWND main = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 100, HWND{}, "Main");
+    HWND help = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200, main, "Help");
+    user::RunPendingMessages();
+    const std::size_t natives = screen.liveWindows();
+    screen.destroyFromOutside(screen.windowAt(250, 250));
+    user::RunPendingMessages();
+    EXPECT_FALSE(IsWindow(help));
+    EXPECT_EQ(Record().count(help, WM_DESTROY), 1);
+    EXPECT_TRUE(IsWindow(main));
+    EXPECT_EQ(screen.liveWindows(), natives - 1);
+    EXPECT_NE(screen.windowAt(50, 50), 0u);
+}
+
+TEST_F(WindowDisplayTest, TheFirstClassIconIsTheProgramsIcon) {
+    Make(WS_OVERLAPPEDWINDOW, 0, 0, 100, 100);  // its class has none
+    EXPECT_TRUE(screen.programIcon().empty());
+    WNDCLASS wc{};
+    wc.lpfnWndProc = RecordingProcedure;
+    wc.hIcon = LoadIcon(HINSTANCE{}, IDI_APPLICATION);
+    wc.lpszClassName = "WithIcon";
+    RegisterClass(&wc);
+    CreateWindow("WithIcon", "Iconed", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, HWND{}, HMENU{}, HINSTANCE{},
+                 nullptr);
+    const gdi::Surface& icon = screen.programIcon();
+    ASSERT_EQ(icon.width(), 32);
+    ASSERT_EQ(icon.height(), 32);
+    // Opaque where the picture is, clear where the screen shows through.
+    EXPECT_EQ(icon.at(0, 0) >> 24, 0u);
+    EXPECT_EQ(icon.at(16, 16) >> 24, 0xFFu);
+}
+
+}  // namespace
