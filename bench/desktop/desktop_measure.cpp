@@ -155,17 +155,7 @@ public:
                             0, 0, 0);
         xcb_flush(x_);
     }
-    unsigned Pixel(int x, int y) {
-        auto* image = xcb_get_image_reply(
-            x_,
-            xcb_get_image(x_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, static_cast<std::int16_t>(x),
-                          static_cast<std::int16_t>(y), 1, 1, ~0u),
-            nullptr);
-        if (!image) return 0;
-        const unsigned p = *reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(image)) & 0xFFFFFF;
-        std::free(image);
-        return p;
-    }
+    unsigned Pixel(int x, int y) { return desktoptest::RootPixel(x_, x, y); }
 
 private:
     template <typename Match>

@@ -35,23 +35,9 @@ void Drain(display::Display& d) {
     }
 }
 
-// The screen's pixel, read by a client of its own as a user's eye would.
-unsigned Pixel(xcb_connection_t* c, xcb_window_t root, int x, int y) {
-    auto* image =
-        xcb_get_image_reply(c,
-                            xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, static_cast<std::int16_t>(x),
-                                          static_cast<std::int16_t>(y), 1, 1, ~0u),
-                            nullptr);
-    if (!image) return 0;
-    const unsigned p = *reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(image)) & 0xFFFFFF;
-    std::free(image);
-    return p;
-}
-
 // Median microseconds from making the popup to its last pixel seen.
 double PopupToPixels(display::Display& d, int scale) {
     xcb_connection_t* eye = xcb_connect(nullptr, nullptr);
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(eye)).data->root;
     const display::Rect r{840, 0, 1024, 172};
     std::vector<double> times;
     for (int i = 0; i < 60; ++i) {
@@ -63,12 +49,12 @@ double PopupToPixels(display::Display& d, int scale) {
         d.present(popup, picture, {0, 0, r.width(), r.height()});
         d.setVisible(popup, true);
         d.wait(0);  // what the message loop does next: the window goes out
-        while (Pixel(eye, root, (r.right - 1) * scale, (r.bottom - 1) * scale) != colour) {
+        while (desktoptest::RootPixel(eye, (r.right - 1) * scale, (r.bottom - 1) * scale) != colour) {
         }
         times.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
         d.destroy(popup);
         d.wait(0);
-        while (Pixel(eye, root, (r.right - 1) * scale, (r.bottom - 1) * scale) == colour) {
+        while (desktoptest::RootPixel(eye, (r.right - 1) * scale, (r.bottom - 1) * scale) == colour) {
         }
     }
     xcb_disconnect(eye);

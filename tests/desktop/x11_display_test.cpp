@@ -60,17 +60,7 @@ public:
         }
         return std::nullopt;
     }
-    unsigned Pixel(int x, int y) {
-        auto* image = xcb_get_image_reply(
-            c_,
-            xcb_get_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, static_cast<std::int16_t>(x),
-                          static_cast<std::int16_t>(y), 1, 1, ~0u),
-            nullptr);
-        if (!image) return 0;
-        const unsigned p = *reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(image)) & 0xFFFFFF;
-        std::free(image);
-        return p;
-    }
+    unsigned Pixel(int x, int y) { return RootPixel(c_, x, y); }
 
 private:
     xcb_connection_t* c_;
@@ -184,7 +174,7 @@ TEST_P(X11DisplayTest, WindowsStandAtTheirPlaceWithTheirTitlesAndPixels) {
 }
 
 TEST_P(X11DisplayTest, AWindowIsMappedWithItsNewPictureAlreadyOnIt) {
-    // Shown, hidden, given a new picture and shown again: the moment it is
+    // Shown, hidden, shown again and given a new picture: the moment it is
     // mapped it shows the new picture, never the old one.
     Watcher watch;
     const Rect r{300, 200, 437, 300};
@@ -193,9 +183,10 @@ TEST_P(X11DisplayTest, AWindowIsMappedWithItsNewPictureAlreadyOnIt) {
     for (gdi::Pixel next : {0x000000FFu, 0x0000FF00u, 0x00FFFF00u}) {
         screen_->setVisible(popup, false);
         screen_->wait(0);
+        // In the window layer's order: shown first, painted after.
+        screen_->setVisible(popup, true);
         gdi::Surface pixels(r.width(), r.height(), next);
         screen_->present(popup, pixels, Rect{0, 0, r.width(), r.height()});
-        screen_->setVisible(popup, true);
         screen_->wait(0);
         EXPECT_EQ(watch.PixelWhenMappedAgain(r.width(), 350, 250), next);
     }

@@ -274,6 +274,19 @@ std::vector<unsigned long> VisibleWindows() {
     return windows;
 }
 
+unsigned RootPixel(xcb_connection_t* c, int x, int y) {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    auto* image =
+        xcb_get_image_reply(c,
+                            xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, static_cast<std::int16_t>(x),
+                                          static_cast<std::int16_t>(y), 1, 1, ~0u),
+                            nullptr);
+    if (!image) return 0;
+    const unsigned p = *reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(image)) & 0xFFFFFF;
+    std::free(image);
+    return p;
+}
+
 std::optional<unsigned> ScreenPixel(int x, int y) {
     auto out = RunCommand("xwd -root -silent | convert xwd:- -format '%[hex:p{" + std::to_string(x) + "," +
                           std::to_string(y) + "}]' info:");

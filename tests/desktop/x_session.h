@@ -5,6 +5,7 @@
 #pragma once
 
 #include <sys/types.h>
+#include <xcb/xcb.h>
 
 #include <functional>
 #include <memory>
@@ -82,6 +83,9 @@ unsigned long ParentOf(unsigned long window);
 unsigned long FocusWindow();
 // Every mapped window that xdotool can search, in its order.
 std::vector<unsigned long> VisibleWindows();
+// The colour 0xRRGGBB of one pixel of the first screen's root, read through
+// a client's own connection (0 when it cannot be read).
+unsigned RootPixel(xcb_connection_t* c, int x, int y);
 // The colour 0xRRGGBB of one screen pixel, from a screenshot of the root.
 std::optional<unsigned> ScreenPixel(int x, int y);
 // The whole screen as a PNG file; false when it could not be taken.

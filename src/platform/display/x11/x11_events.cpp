@@ -235,7 +235,10 @@ std::optional<InputEvent> X11Display::wait(Milliseconds timeout) {
         return e;
     }
     if (!lost_) {
-        mapPending();
+        // A window shown but not yet presented is mapped when the window
+        // layer is done painting and waits for input; a look at the queue
+        // in between (a zero timeout) maps nothing.
+        if (timeout != 0) mapPending();
         applyCapture();
         xcb_flush(c_);
     }

@@ -114,7 +114,7 @@ void X11Display::setVisible(NativeId id, bool visible) {
     if (!n || n->visible == visible) return;
     n->visible = visible;
     // A window is mapped once its picture is there: at its next present, or
-    // before the next wait.
+    // before the next wait that blocks.
     if (!visible && n->mapped) unmap(*n);
 }
 
