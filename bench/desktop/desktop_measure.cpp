@@ -9,6 +9,7 @@
 // usage: desktop_measure PROGRAM GLYPH_FILE [--wm] [--scale N] [--seconds N] [--rounds N]
 // The X connection here only watches: it asks for map events on the root and
 // reads pixels, and never takes input from the programs under test.
+#include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -33,6 +34,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+
+// Two presses on the icon within the double-click time are a double click,
+// which opens no popup: the rounds keep them further apart.
+constexpr auto kPastDoubleClick = std::chrono::milliseconds(600);
 
 double MsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -130,6 +135,11 @@ public:
             return Named(reinterpret_cast<const xcb_map_notify_event_t*>(e)->window, title);
         });
     }
+    bool WaitAnyMap(int timeoutMs) {
+        return WaitFor(timeoutMs, [](const xcb_generic_event_t* e) {
+            return (e->response_type & 0x7F) == XCB_MAP_NOTIFY;
+        });
+    }
     bool WaitGone(int timeoutMs) {
         return WaitFor(timeoutMs, [](const xcb_generic_event_t* e) {
             const int type = e->response_type & 0x7F;
@@ -167,7 +177,9 @@ private:
                 std::free(e);
                 if (hit) return true;
             }
-            std::this_thread::sleep_for(std::chrono::microseconds(50));
+            // Woken by the next event itself, not by a timer.
+            pollfd p{xcb_get_file_descriptor(x_), POLLIN, 0};
+            poll(&p, 1, 1);
         }
         return false;
     }
@@ -297,7 +309,8 @@ int main(int argc, char** argv) {
             if (g) icon = *g;
         }
         const unsigned long bare = 0;  // Xvfb's root is black
-        if (watch.WaitPixelChange(icon.x + icon.width / 2, icon.y + icon.height / 4, bare, 5000))
+        // The title band under the picture is never black.
+        if (watch.WaitPixelChange(icon.x + icon.width / 2, icon.y + icon.height - 4, bare, 5000))
             startShown.push_back(MsSince(start));
         p.Signal(SIGTERM);
         p.WaitExit(5000);
@@ -336,7 +349,7 @@ int main(int argc, char** argv) {
         if (shown) pressShown.push_back(shownMs);
         Xdotool("mouseup 3");
         watch.WaitGone(2000);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::this_thread::sleep_for(kPastDoubleClick);
     }
     // The same press given by the server's test extension: no process start
     // in between, the press is on its way when the clock starts.
@@ -347,11 +360,13 @@ int main(int argc, char** argv) {
         watch.Drain();
         const auto start = Clock::now();
         watch.RightButton(true);
-        // Only the pixels are watched: what the eye sees is the measure.
-        if (watch.WaitPixelChange(watch.width() - 4, 4, 0, 5000)) fakeShown.push_back(MsSince(start));
+        // The map of a window is awaited without polling the server, then the
+        // pixels: what the eye sees is the measure.
+        if (watch.WaitAnyMap(5000) && watch.WaitPixelChange(watch.width() - 4, 4, 0, 2000))
+            fakeShown.push_back(MsSince(start));
         watch.RightButton(false);
         watch.WaitGone(2000);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::this_thread::sleep_for(kPastDoubleClick);
     }
     Xdotool("mousemove 500 400");
 

@@ -69,6 +69,7 @@ private:
         bool visible = false;     // what the window layer asked for
         bool mapped = false;      // what the server was told
         bool fresh = true;        // the pixmap holds nothing yet
+        bool current = false;     // presented since it was last hidden
         bool focusOnMap = false;  // take the focus once the window is viewable
     };
 
@@ -82,7 +83,7 @@ private:
     bool focusIsOn(xcb_window_t w);
     void focusFallback(NativeId except);
     void keepPopupsOnTop();
-    void mapPending();
+    void mapPending(bool blocking);
     // ---- properties (x11_window_properties.cpp) ----
     void describe(const Native& n);
     void setSizeHints(const Native& n);

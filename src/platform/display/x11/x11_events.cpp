@@ -103,6 +103,7 @@ std::optional<InputEvent> X11Display::keyEvent(const xcb_key_press_event_t& e, b
 }
 
 std::optional<InputEvent> X11Display::convert(xcb_generic_event_t* e) {
+    if (shared_ && shared_->completes(*e)) return std::nullopt;
     switch (e->response_type & kResponseMask) {
         case 0:
             return std::nullopt;  // an error: a window another client destroyed, a grab refused
@@ -235,10 +236,7 @@ std::optional<InputEvent> X11Display::wait(Milliseconds timeout) {
         return e;
     }
     if (!lost_) {
-        // A window shown but not yet presented is mapped when the window
-        // layer is done painting and waits for input; a look at the queue
-        // in between (a zero timeout) maps nothing.
-        if (timeout != 0) mapPending();
+        mapPending(timeout != 0);
         applyCapture();
         xcb_flush(c_);
     }

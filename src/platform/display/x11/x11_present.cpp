@@ -86,6 +86,7 @@ void X11Display::present(NativeId id, const gdi::Surface& whole, Rect dirty) {
     if (r.empty()) return;
     putRows(*n, whole, scale_ == 1 ? Rect{0, r.top, whole.width(), r.bottom} : r);
     n->fresh = false;
+    n->current = true;
     if (n->mapped) {
         xcb_clear_area(c_, 0, n->window, static_cast<std::int16_t>(toScreen(r.left)),
                        static_cast<std::int16_t>(toScreen(r.top)),

@@ -18,6 +18,15 @@ SharedPixels::SharedPixels(xcb_connection_t* c) : c_(c) {
     auto* reply = xcb_shm_query_version_reply(c_, xcb_shm_query_version(c_), nullptr);
     available_ = reply != nullptr;
     std::free(reply);
+    if (const xcb_query_extension_reply_t* shm = xcb_get_extension_data(c_, &xcb_shm_id); available_ && shm)
+        completion_ = static_cast<std::uint8_t>(shm->first_event + XCB_SHM_COMPLETION);
+}
+
+bool SharedPixels::completes(const xcb_generic_event_t& e) {
+    if (!completion_ || (e.response_type & 0x7F) != completion_) return false;
+    // Only the word for the last put frees it; an earlier one's may come late.
+    if (e.sequence == lastPut_) busy_ = false;
+    return true;
 }
 
 SharedPixels::~SharedPixels() {
@@ -36,8 +45,8 @@ void SharedPixels::drop() {
 std::uint32_t* SharedPixels::take(std::size_t pixels) {
     if (!available_ || pixels > kLimitPixels) return nullptr;
     if (busy_) {
-        // Requests are done in order: an answer to a later one means the
-        // server has read the segment.
+        // Its word has not come yet. Requests are done in order: an answer
+        // to a later one means the server has read the segment.
         std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
         busy_ = false;
     }
@@ -71,8 +80,10 @@ std::uint32_t* SharedPixels::take(std::size_t pixels) {
 void SharedPixels::put(xcb_drawable_t drawable, xcb_gcontext_t gc, int width, int height, int x, int y,
                        std::uint8_t depth) {
     const auto w = static_cast<std::uint16_t>(width), h = static_cast<std::uint16_t>(height);
-    xcb_shm_put_image(c_, drawable, gc, w, h, 0, 0, w, h, static_cast<std::int16_t>(x),
-                      static_cast<std::int16_t>(y), depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment_, 0);
+    const xcb_void_cookie_t put = xcb_shm_put_image(
+        c_, drawable, gc, w, h, 0, 0, w, h, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), depth,
+        XCB_IMAGE_FORMAT_Z_PIXMAP, completion_ ? 1 : 0, segment_, 0);
+    lastPut_ = static_cast<std::uint16_t>(put.sequence);
     busy_ = true;
 }
 

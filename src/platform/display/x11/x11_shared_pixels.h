@@ -27,6 +27,9 @@ public:
     // another) into `drawable` at (x, y).
     void put(xcb_drawable_t drawable, xcb_gcontext_t gc, int width, int height, int x, int y,
              std::uint8_t depth);
+    // True for the server's word that it has read the segment (the event
+    // that a put asks for), which frees it for the next picture.
+    bool completes(const xcb_generic_event_t& e);
 
 private:
     void drop();
@@ -35,8 +38,10 @@ private:
     bool available_ = false;
     xcb_shm_seg_t segment_ = 0;
     std::uint32_t* pixels_ = nullptr;
-    std::size_t capacity_ = 0;  // pixels
-    bool busy_ = false;         // a put the server may not have read yet
+    std::size_t capacity_ = 0;     // pixels
+    bool busy_ = false;            // a put the server may not have read yet
+    std::uint8_t completion_ = 0;  // the response type of the server's word
+    std::uint16_t lastPut_ = 0;    // the sequence number of the last put
 };
 
 }  // namespace display

@@ -141,6 +141,7 @@ void X11Display::unmap(Native& n) {
     const bool hadFocus = Managed(n.role) && focusIsOn(n.window);
     xcb_unmap_window(c_, n.window);
     n.mapped = false;
+    n.current = false;
     n.focusOnMap = false;
     if (Managed(n.role)) {
         // The withdrawal a window manager waits for (ICCCM 4.1.4).
@@ -155,9 +156,12 @@ void X11Display::unmap(Native& n) {
     if (hadFocus) focusFallback(idOf(n.window));
 }
 
-void X11Display::mapPending() {
+// Windows shown and presented since they were last hidden are mapped at any
+// wait; before a wait that blocks, every shown window is (the window layer
+// has presented what it painted by then).
+void X11Display::mapPending(bool blocking) {
     for (auto& [id, n] : windows_)
-        if (n.visible && !n.mapped) map(n);
+        if (n.visible && !n.mapped && (n.current || blocking)) map(n);
 }
 
 void X11Display::setTitle(NativeId id, std::string_view title) {
