@@ -22,69 +22,81 @@ SharedPixels::SharedPixels(xcb_connection_t* c) : c_(c) {
         completion_ = static_cast<std::uint8_t>(shm->first_event + XCB_SHM_COMPLETION);
 }
 
+SharedPixels::~SharedPixels() {
+    for (Segment& s : segments_) drop(s);
+}
+
+void SharedPixels::drop(Segment& s) {
+    if (!s.pixels) return;
+    xcb_shm_detach(c_, s.id);
+    shmdt(s.pixels);
+    s = Segment{};
+}
+
 bool SharedPixels::completes(const xcb_generic_event_t& e) {
     if (!completion_ || (e.response_type & 0x7F) != completion_) return false;
-    // Only the word for the last put frees it; an earlier one's may come late.
-    if (e.sequence == lastPut_) busy_ = false;
+    // Only the word for a segment's last put frees it; an earlier one's may
+    // come late.
+    for (Segment& s : segments_)
+        if (s.busy && e.sequence == s.lastPut) s.busy = false;
     return true;
 }
 
-SharedPixels::~SharedPixels() {
-    drop();
-}
-
-void SharedPixels::drop() {
-    if (!pixels_) return;
-    xcb_shm_detach(c_, segment_);
-    shmdt(pixels_);
-    pixels_ = nullptr;
-    capacity_ = 0;
-    busy_ = false;
+bool SharedPixels::grow(Segment& s, std::size_t pixels) {
+    drop(s);
+    const std::size_t want = (pixels + kStepPixels - 1) / kStepPixels * kStepPixels;
+    const int id = shmget(IPC_PRIVATE, want * 4, IPC_CREAT | 0600);
+    if (id < 0) return false;
+    void* at = shmat(id, nullptr, 0);
+    const bool mapped = at != reinterpret_cast<void*>(-1);
+    const xcb_shm_seg_t segment = xcb_generate_id(c_);
+    xcb_generic_error_t* error =
+        mapped ? xcb_request_check(c_, xcb_shm_attach_checked(c_, segment, static_cast<std::uint32_t>(id), 1))
+               : nullptr;
+    // Marked for removal at once: it goes when both sides let go, even if
+    // the program is killed.
+    shmctl(id, IPC_RMID, nullptr);
+    if (!mapped || error) {
+        std::free(error);
+        if (mapped) shmdt(at);
+        return false;
+    }
+    s.id = segment;
+    s.pixels = static_cast<std::uint32_t*>(at);
+    s.capacity = want;
+    return true;
 }
 
 std::uint32_t* SharedPixels::take(std::size_t pixels) {
     if (!available_ || pixels > kLimitPixels) return nullptr;
-    if (busy_) {
-        // Its word has not come yet. Requests are done in order: an answer
-        // to a later one means the server has read the segment.
+    Segment* free = nullptr;
+    for (Segment& s : segments_)
+        if (!s.busy && (!free || s.capacity > free->capacity)) free = &s;
+    if (!free) {
+        // Neither's word has come yet. Requests are done in order: an answer
+        // to a later one means the server has read both.
         std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
-        busy_ = false;
+        for (Segment& s : segments_) s.busy = false;
+        free = &segments_[0];
     }
-    if (pixels <= capacity_) return pixels_;
-    drop();
-    const std::size_t want = (pixels + kStepPixels - 1) / kStepPixels * kStepPixels;
-    const int id = shmget(IPC_PRIVATE, want * 4, IPC_CREAT | 0600);
-    if (id < 0) {
+    if (free->capacity < pixels && !grow(*free, pixels)) {
         available_ = false;
         return nullptr;
     }
-    void* at = shmat(id, nullptr, 0);
-    segment_ = xcb_generate_id(c_);
-    xcb_generic_error_t* error = at == reinterpret_cast<void*>(-1)
-                                     ? nullptr
-                                     : xcb_request_check(c_, xcb_shm_attach_checked(c_, segment_, id, 1));
-    // Marked for removal at once: it goes when both sides let go, even if
-    // the program is killed.
-    shmctl(id, IPC_RMID, nullptr);
-    if (at == reinterpret_cast<void*>(-1) || error) {
-        std::free(error);
-        if (at != reinterpret_cast<void*>(-1)) shmdt(at);
-        available_ = false;
-        return nullptr;
-    }
-    pixels_ = static_cast<std::uint32_t*>(at);
-    capacity_ = want;
-    return pixels_;
+    taken_ = free;
+    return free->pixels;
 }
 
 void SharedPixels::put(xcb_drawable_t drawable, xcb_gcontext_t gc, int width, int height, int x, int y,
                        std::uint8_t depth) {
+    if (!taken_) return;
     const auto w = static_cast<std::uint16_t>(width), h = static_cast<std::uint16_t>(height);
     const xcb_void_cookie_t put = xcb_shm_put_image(
         c_, drawable, gc, w, h, 0, 0, w, h, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), depth,
-        XCB_IMAGE_FORMAT_Z_PIXMAP, completion_ ? 1 : 0, segment_, 0);
-    lastPut_ = static_cast<std::uint16_t>(put.sequence);
-    busy_ = true;
+        XCB_IMAGE_FORMAT_Z_PIXMAP, completion_ ? 1 : 0, taken_->id, 0);
+    taken_->lastPut = static_cast<std::uint16_t>(put.sequence);
+    taken_->busy = true;
+    taken_ = nullptr;
 }
 
 }  // namespace display
