@@ -16,7 +16,7 @@ struct LaunchOptions {
     int screenHeight = 480;
     bool screenGiven = false;
     std::string autostart;  // "on", "off", or empty
-    int scale = 0;  // --scale: 1 to 4; 0 leaves it to SUNARO_SCALE, else the desktop's DPI
+    int scale = 0;          // --scale: 1 to 4; 0 leaves it to SUNARO_SCALE, else the desktop's DPI
     bool help = false;
     bool version = false;
 };
