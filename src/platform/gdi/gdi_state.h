@@ -83,7 +83,10 @@ struct DeviceContext {
     std::vector<DcState> saved;
 };
 
-using ObjectTable = kernel::HandleTable<HGDIOBJ, GdiObject>;
+// A class background brush is a brush handle or a system colour index + 1
+// (1 to 21): object handles start above that range, so the two never meet.
+inline constexpr unsigned kFirstObjectSlot = 32;
+using ObjectTable = kernel::HandleTable<HGDIOBJ, GdiObject, 11, kFirstObjectSlot>;
 using DcTable = kernel::HandleTable<HDC, DeviceContext>;
 
 extern ObjectTable objectTable;

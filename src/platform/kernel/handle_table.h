@@ -2,7 +2,8 @@
 // (windows, DCs, GDI objects, memory blocks) is issued. The handle's low bits
 // are the slot, the high bits the slot's generation, so a handle kept after
 // its object was freed is refused instead of reaching the slot's next object.
-// 0 is never issued.
+// 0 is never issued, nor any slot below FirstSlot: a table whose handles share
+// a parameter with small numbers of another meaning keeps clear of them.
 //
 // Each object has storage of its own and never moves while it lives: a
 // pointer taken from get() stays good across any number of add() calls (a
@@ -18,10 +19,11 @@
 
 namespace kernel {
 
-template <class Handle, class T, int SlotBits = 11>
+template <class Handle, class T, int SlotBits = 11, unsigned FirstSlot = 1>
 class HandleTable {
     static_assert(SlotBits > 0 && SlotBits < 16);
     static constexpr unsigned kSlots = 1u << SlotBits;
+    static_assert(FirstSlot > 0 && FirstSlot < kSlots);
     static constexpr unsigned kGenerations = 1u << (16 - SlotBits);
 
 public:
@@ -32,13 +34,13 @@ public:
         if (!free_.empty()) {
             slot = free_.back();
             free_.pop_back();
-        } else if (slots_.size() < kSlots - 1) {
+        } else if (slots_.size() < kSlots - FirstSlot) {
             slots_.emplace_back();
-            slot = static_cast<unsigned>(slots_.size());  // slot numbers start at 1
+            slot = static_cast<unsigned>(slots_.size()) - 1 + FirstSlot;
         } else {
             return Handle{};
         }
-        Slot& s = slots_[slot - 1];
+        Slot& s = slots_[slot - FirstSlot];
         s.object = std::make_unique<T>(std::forward<Args>(args)...);
         ++live_;
         return Handle(static_cast<std::uint16_t>(slot | (s.generation << SlotBits)));
@@ -73,7 +75,8 @@ public:
     void forEach(F&& f) {
         for (unsigned i = 0; i < slots_.size(); ++i) {
             if (T* object = slots_[i].object.get())
-                f(Handle(static_cast<std::uint16_t>((i + 1) | (slots_[i].generation << SlotBits))), *object);
+                f(Handle(static_cast<std::uint16_t>((i + FirstSlot) | (slots_[i].generation << SlotBits))),
+                  *object);
         }
     }
 
@@ -86,8 +89,8 @@ private:
     Slot* find(Handle h) {
         unsigned slot = h.value & (kSlots - 1);
         unsigned generation = h.value >> SlotBits;
-        if (slot == 0 || slot > slots_.size()) return nullptr;
-        Slot& s = slots_[slot - 1];
+        if (slot < FirstSlot || slot - FirstSlot >= slots_.size()) return nullptr;
+        Slot& s = slots_[slot - FirstSlot];
         if (!s.object || s.generation != generation) return nullptr;
         return &s;
     }

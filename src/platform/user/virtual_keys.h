@@ -36,4 +36,5 @@ inline constexpr UINT VK_F1 = 0x70;
 inline constexpr UINT VK_F10 = 0x79;
 inline constexpr UINT VK_SUBTRACT = 0x6D;   // '-' on the keypad
 inline constexpr UINT VK_OEM_MINUS = 0xBD;  // '-' on the main keyboard
+inline constexpr UINT VK_F4 = 0x73;         // with Alt: close the window
 // Letters and digits are their upper-case ASCII codes, 'A' to 'Z', '0' to '9'.
