@@ -259,6 +259,13 @@ void ClickControl(ProgramRun& run, HWND dialog, int id) {
     run.Screen().click(p.x, p.y);
 }
 
+// From the configuration dialog: Alt+P moves to "&Popup Timer..." (it shares
+// its P with "&Path Config..."), Enter presses it.
+void OpenPopupTimerDialog(ProgramRun& run) {
+    run.Screen().key('P', 'p', display::kAlt);
+    run.Screen().key(VK_RETURN, '\r');
+}
+
 TEST(PopupTimerDialog, ShowsTheTimeToThePopupAndStoresTheChoice) {
     const struct {
         const char* time;  // in the settings file; nullptr: a fresh file
@@ -284,7 +291,7 @@ TEST(PopupTimerDialog, ShowsTheTimeToThePopupAndStoresTheChoice) {
         std::string shown;
         int checked = 0;
         run.At(t, [] { PostMessage(mainWindow, WM_SYSCOMMAND, 501, 0); });
-        run.At(t + 100, [&] { run.Screen().key('P', 'p', display::kAlt); });  // "&Popup Timer..."
+        run.At(t + 100, [&] { OpenPopupTimerDialog(run); });
         run.At(t + 200, [&] {
             HWND dialog = GetActiveWindow();
             char text[32] = "";
@@ -312,7 +319,7 @@ TEST(PopupTimerDialog, LooksLikeItsTemplate) {
     gdi::Surface shot;
     std::string shown;
     run.At(300, [] { PostMessage(mainWindow, WM_SYSCOMMAND, 501, 0); });
-    run.At(400, [&] { run.Screen().key('P', 'p', display::kAlt); });  // "&Popup Timer..."
+    run.At(400, [&] { OpenPopupTimerDialog(run); });
     run.At(500, [&] {
         HWND dialog = GetActiveWindow();
         char text[32] = "";

@@ -92,7 +92,7 @@ TEST_P(DesktopMenuTest, LeftClickOpensTheSystemMenuAndItsCloseEndsTheProgram) {
     ScreenShows(Cut(golden, inGolden), *where, "desktop_menu");
 
     // Close by its mnemonic while the menu is open.
-    xdotool("key c");
+    xdotool("key c Return");  // "&Close" shares its C with "&Config...": Return chooses
     auto code = program_->WaitExit(10000);
     ASSERT_TRUE(code) << "the program did not end; " << log();
     EXPECT_EQ(*code, 0) << log();

@@ -120,7 +120,7 @@ unsigned long DesktopProgram::OpenSystemMenu() {
 
 void DesktopProgram::CloseThroughSystemMenu() {
     ASSERT_NE(OpenSystemMenu(), 0u);
-    xdotool("key c");
+    xdotool("key c Return");  // "&Close" shares its C with "&Config...": Return chooses
     auto code = program_->WaitExit(10000);
     ASSERT_TRUE(code) << "the program did not end; " << log();
     EXPECT_EQ(*code, 0) << log();

@@ -77,7 +77,7 @@ TEST_P(DesktopScaleTest, PopupIsTheSnapshotDoubledAtItsPlaceAndClicksLandWhereDr
     auto where = GeometryOf(menu);
     ASSERT_TRUE(where);
     EXPECT_EQ(where->y + where->height, icon_.y);
-    xdotool("key c");
+    xdotool("key c Return");  // "&Close" shares its C with "&Config...": Return chooses
     auto code = program_->WaitExit(10000);
     ASSERT_TRUE(code) << log();
     EXPECT_EQ(*code, 0);

@@ -83,11 +83,15 @@ void DialogDriver::Tick(HWND, UINT, UINT, DWORD) {
         return;
     }
     // A failed step can leave dialogs open that the test no longer reaches:
-    // end the one in front, and if none can be found, leave every modal loop.
-    if (HWND front = Front(); front && front != d->owner_) {
-        EndDialog(front, -2);
-    } else if (++d->idleTicks_ > 20) {
+    // end the one in front (or close the help window over it), and if that
+    // does not end them all, leave every modal loop.
+    const HWND front = Front();
+    if (++d->idleTicks_ > 20) {
         PostQuitMessage(0);
+    } else if (front && front == user::help::HelpWindow()) {
+        DestroyWindow(front);
+    } else if (front && front != d->owner_) {
+        EndDialog(front, -2);
     }
 }
 

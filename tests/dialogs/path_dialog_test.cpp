@@ -14,6 +14,7 @@
 #include "dialogs/dialog_driver.h"
 #include "dialogs/path_dialogs.h"
 #include "platform/user/dialog.h"
+#include "platform/user/help.h"
 #include "resources/resource_ids.h"
 #include "settings/settings.h"
 
@@ -159,6 +160,72 @@ TEST_F(PathDialogTest, OkRefusesAPathWithALineBreakAndSaysSo) {
     EXPECT_EQ(caption, "Sunaro") << "no message box";
     EXPECT_TRUE(stillOpen);
     EXPECT_STREQ(Settings.FontPath, "/usr/share/sunaro");
+}
+
+// Where the screen shows `top` or one of its windows at p, a click at p
+// reaches it too.
+bool ClickReachesWhatTheScreenShows(const display::HeadlessDisplay& screen, HWND top, POINT p) {
+    const auto shown = screen.boundsOf(screen.windowAt(p.x, p.y));
+    RECT r;
+    GetWindowRect(top, &r);
+    if (!shown || shown->left != r.left || shown->top != r.top || shown->right != r.right ||
+        shown->bottom != r.bottom)
+        return true;  // the screen shows another window there
+    const HWND hit = WindowFromPoint(p);
+    return hit == top || IsChild(top, hit);
+}
+
+// The browser's Help opens the help window over it, and both stay usable:
+// a click reaches the window the screen shows, a click on the browser brings
+// it to the front with its keys, and Alt+F4 closes the help window whole.
+TEST_F(PathDialogTest, BrowserAndTheHelpItOpenedBothStayUsable) {
+    HWND browser{}, help{};
+    Then([&] { ClickControl(kFontBrowseButton); });
+    Then([&] {
+        browser = Front();
+        ClickControl(kBrowseHelpButton);
+    });
+    Then([&] {
+        help = user::help::HelpWindow();
+        ASSERT_TRUE(help);
+        EXPECT_EQ(Front(), help);
+        EXPECT_TRUE(IsWindowEnabled(browser));
+        // Dragged aside as a user would: it covers the browser's right half.
+        RECT b, h;
+        GetWindowRect(browser, &b);
+        GetWindowRect(help, &h);
+        MoveWindow(help, (b.left + b.right) / 2, b.top - 20, h.right - h.left, h.bottom - h.top, TRUE);
+        UpdateWindow(help);
+        for (int y = b.top; y < b.bottom; y += 5)
+            for (int x = b.left; x < b.right; x += 5)
+                for (HWND top : {browser, help})
+                    ASSERT_TRUE(ClickReachesWhatTheScreenShows(display_, top, POINT{x, y}))
+                        << (top == help ? "help" : "browser") << " at " << x << "," << y;
+        ClickAt(GetDlgItem(browser, kBrowseEntryList), 5, 5);  // its first entry, left of the help window
+    });
+    Then([&] {
+        EXPECT_EQ(Front(), browser);
+        EXPECT_EQ(SendMessage(GetDlgItem(browser, kBrowseEntryList), LB_GETCURSEL, 0, 0), 0);
+        Key(VK_ESCAPE, 27);
+    });
+    Then([&] {
+        EXPECT_FALSE(IsWindow(browser));
+        ASSERT_TRUE(IsWindow(help));
+        RECT h;
+        GetWindowRect(help, &h);
+        display_.click(h.right - 20, h.top + 8);  // its caption
+    });
+    Then([&] {
+        EXPECT_EQ(Front(), help);
+        const HWND focus = GetFocus();
+        display_.key(VK_F4, 0, display::kAlt);
+        EXPECT_TRUE(IsChild(help, focus));
+    });
+    Then([&] {
+        EXPECT_FALSE(user::help::HelpWindow());
+        ClickControl(kPathCancelButton);
+    });
+    RunPaths();
 }
 
 TEST_F(PathDialogTest, LooksLikeItsTemplate) {

@@ -182,6 +182,11 @@ TEST(Soak, ConfigurationDialogsRunOverAndOver) {
     auto key = [&](unsigned vk, char c) {
         run.Screen().key(vk, static_cast<unsigned char>(c), display::kAlt);
     };
+    // A mnemonic two buttons share only moves the focus; Enter presses.
+    auto shared = [&](unsigned vk, char c) {
+        key(vk, c);
+        run.Screen().key(VK_RETURN, '\r');
+    };
     auto frontTitle = [] {
         char title[64] = "";
         GetWindowText(GetActiveWindow(), title, sizeof title);
@@ -216,7 +221,7 @@ TEST(Soak, ConfigurationDialogsRunOverAndOver) {
                 return 10;
             case 1:
                 expectFront("Sunaro's Configuration");
-                key('P', 'p');  // "&Popup Timer..."
+                shared('P', 'p');  // "&Popup Timer...", the next 'p' after the combo box
                 return 10;
             case 2:
                 expectFront("Configure Automatic Popup Dialog");
@@ -225,7 +230,7 @@ TEST(Soak, ConfigurationDialogsRunOverAndOver) {
                 return 10;
             case 3:
                 expectFront("Sunaro's Configuration");
-                key('C', 'c');  // "&Color Config...", the next 'c' after "&Popup Timer..."
+                shared('C', 'c');  // "&Color Config...", the next 'c' after "&Popup Timer..."
                 return 10;
             case 4:
                 ++f.opened;
@@ -233,7 +238,7 @@ TEST(Soak, ConfigurationDialogsRunOverAndOver) {
                 return 10;
             case 5:
                 expectFront("Sunaro's Configuration");
-                key('P', 'p');  // "&Path Config...", the next 'p' after "&Color Config..."
+                shared('P', 'p');  // "&Path Config...", the next 'p' after "&Color Config..."
                 return 10;
             case 6:
                 ++f.opened;

@@ -111,6 +111,35 @@ TEST_F(DesktopIconTest, KeyboardOpensTheMenuAndArrowsEnterAndMnemonicsChoose) {
     EXPECT_TRUE(IsIconic(icon));
 }
 
+// "&Close" and "&Config..." share C: the letter only moves the highlight
+// among them, and Enter chooses; a letter of one item alone chooses it.
+TEST_F(DesktopIconTest, SharedMnemonicMovesTheHighlightAndChoosesNothing) {
+    const struct Row {
+        const char* keys;  // typed after Alt+Space, which selects "&Move"
+        bool enter;
+        std::vector<WPARAM> chosen;  // after SC_KEYMENU
+    } rows[] = {
+        {"c", false, {}},         // Escape ends it: nothing was chosen
+        {"cc", true, {501}},      // Close, then Config...
+        {"cccc", true, {501}},    // round again
+        {"h", false, {502}},      // Help alone has H
+        {"c", true, {SC_CLOSE}},  // last: the window goes
+    };
+    SetActiveWindow(icon);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.keys) + (row.enter ? " Enter" : ""));
+        Record().log.clear();
+        screen.key(VK_SPACE, ' ', display::kAlt);
+        for (const char* k = row.keys; *k; ++k) screen.key(static_cast<unsigned>(*k - 'a' + 'A'), *k);
+        screen.key(row.enter ? VK_RETURN : VK_ESCAPE, row.enter ? '\r' : 27);
+        user::RunPendingMessages();
+        std::vector<WPARAM> want{SC_KEYMENU};
+        want.insert(want.end(), row.chosen.begin(), row.chosen.end());
+        EXPECT_EQ(SystemCommands(), want);
+    }
+    EXPECT_FALSE(IsWindow(icon));
+}
+
 TEST_F(DesktopIconTest, DoubleClickOpensOnlyWhenTheWindowAgrees) {
     for (LRESULT answer : {0, 1}) {
         Record().queryOpen = answer;

@@ -7,22 +7,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/display/headless/headless_display.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_objects.h"
-#include "platform/kernel/clock.h"
-#include "platform/kernel/resource.h"
-#include "platform/user/dialog.h"
 #include "platform/user/templates.h"
-#include "platform/user/user.h"
 #include "platform/user/user_driver.h"
 #include "support/golden.h"
+#include "user/dialog_steps.h"
 
 namespace {
+
+using namespace dialog_steps;
 
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 
@@ -65,10 +62,6 @@ struct Event {
 };
 
 std::vector<Event> events;
-std::vector<std::function<void(HWND)>> steps;
-std::size_t nextStep = 0;
-HWND theDialog;
-display::HeadlessDisplay* screen = nullptr;
 
 BOOL TestProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
@@ -102,40 +95,6 @@ BOOL TestProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-void RunStep(HWND, UINT, UINT, DWORD) {
-    if (nextStep < steps.size()) steps[nextStep++](theDialog);
-}
-
-// ---- input at screen coordinates ----
-POINT OnScreen(HWND w, int x, int y) {
-    POINT p{x, y};
-    ClientToScreen(w, &p);
-    return p;
-}
-POINT CentreOf(HWND control) {
-    RECT r;
-    GetClientRect(control, &r);
-    return OnScreen(control, r.right / 2, r.bottom / 2);
-}
-void ClickAt(HWND w, int x, int y) {
-    const POINT p = OnScreen(w, x, y);
-    screen->click(p.x, p.y);
-}
-void Click(HWND dialog, int id) {
-    const POINT p = CentreOf(GetDlgItem(dialog, id));
-    screen->click(p.x, p.y);
-}
-void Key(unsigned vk, unsigned modifiers = 0) {
-    screen->key(vk, 0, modifiers);
-}
-void Type(const std::string& text) {
-    for (char c : text) {
-        const unsigned char ch = static_cast<unsigned char>(c);
-        const unsigned vk = (ch >= 'a' && ch <= 'z') ? ch - 'a' + 'A' : ch;
-        screen->key(vk, ch, (ch >= 'A' && ch <= 'Z') ? display::kShift : 0);
-    }
-}
-
 bool Saw(UINT message, int id, int code) {
     for (const Event& e : events)
         if (e.message == message && e.id == id && e.code == code) return true;
@@ -147,40 +106,14 @@ int Count(int id, int code) {
     }));
 }
 
-class DialogTest : public ::testing::Test {
+class DialogTest : public DialogStepsTest {
 protected:
+    DialogTest() : DialogStepsTest(kResources) {}
     void SetUp() override {
-        user::ResetWindowLayer();
-        user::SetDisplay(&display);
-        screen = &display;
-        kernel::ClearResources();
-        kernel::RegisterResources(kResources);
+        DialogStepsTest::SetUp();
         events.clear();
-        steps.clear();
-        nextStep = 0;
-        theDialog = HWND{};
-        WNDCLASS wc{};
-        wc.lpfnWndProc = DefWindowProc;
-        wc.lpszClassName = "Owner";
-        RegisterClass(&wc);
-        owner = CreateWindow("Owner", "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, HWND{},
-                             HMENU{}, HINSTANCE{}, nullptr);
-        SetTimer(owner, 77, 10, RunStep);
     }
-    void TearDown() override {
-        user::ResetWindowLayer();
-        user::SetDisplay(nullptr);
-        screen = nullptr;
-        kernel::ClearResources();
-    }
-    int Run() {
-        steps.push_back([](HWND d) { EndDialog(d, 99); });  // never hangs on a failed step
-        return DialogBox(HINSTANCE{}, "testdlg", owner, TestProc);
-    }
-    kernel::ManualClock clock{10000};
-    kernel::ScopedClock useClock{clock};
-    display::HeadlessDisplay display{display::Size{640, 480}, &clock};
-    HWND owner;
+    int Run() { return DialogStepsTest::Run("testdlg", TestProc); }
 };
 
 TEST_F(DialogTest, ModalRunDisablesTheOwnerAndLeavesNothingBehind) {
@@ -244,14 +177,12 @@ TEST_F(DialogTest, DialogUnitsComeFromTheDialogsOwnFont) {
         RECT units{};
         RECT client{};
         steps.assign({[&](HWND d) {
-                          units = RECT{0, 0, 4, 8};
-                          MapDialogRect(d, &units);
-                          GetClientRect(d, &client);
-                          EndDialog(d, 0);
-                      },
-                      [](HWND d) { EndDialog(d, 99); }});
-        nextStep = 0;
-        EXPECT_EQ(DialogBox(HINSTANCE{}, k.name, owner, TestProc), 0);
+            units = RECT{0, 0, 4, 8};
+            MapDialogRect(d, &units);
+            GetClientRect(d, &client);
+            EndDialog(d, 0);
+        }});
+        EXPECT_EQ(DialogStepsTest::Run(k.name, TestProc), 0);
         EXPECT_EQ(units.right, k.baseX);
         EXPECT_EQ(units.bottom, k.baseY);
         EXPECT_EQ(client.right, 146 * k.baseX / 4);

@@ -155,11 +155,15 @@ LRESULT DefWindowProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return 0;
         case WM_SYSKEYDOWN: {
+            // The system keys act on the top-level window, whichever of its
+            // windows has the focus: a control has no menu to open and is
+            // never closed by Alt+F4.
             const bool alt = (static_cast<DWORD>(lParam) >> 29) & 1;
+            const HWND top = TopLevelOf(h);
             if (alt && (wParam == VK_SPACE || wParam == VK_OEM_MINUS || wParam == VK_SUBTRACT))
-                SendMessage(h, WM_SYSCOMMAND, SC_KEYMENU, ' ');
-            else if (alt && wParam == VK_F1 + 3)
-                SendMessage(h, WM_SYSCOMMAND, SC_CLOSE, 0);
+                SendMessage(top, WM_SYSCOMMAND, SC_KEYMENU, ' ');
+            else if (alt && wParam == VK_F4)
+                SendMessage(top, WM_SYSCOMMAND, SC_CLOSE, 0);
             return 0;
         }
         case WM_SYSCOMMAND:

@@ -3,7 +3,8 @@
 // next one), Enter for the focused push button or else the default button
 // (BS_DEFPUSHBUTTON, or id 1), Escape for id 2, and the '&' mnemonics, typed
 // with Alt or, where the focused control takes no characters, alone: a
-// button's mnemonic clicks it, a static's moves on to the control after it.
+// button's mnemonic clicks it, a static's moves on to the control after it,
+// and a mnemonic several controls share only moves the focus among them.
 #include <cctype>
 
 #include "platform/user/control_paint.h"
@@ -52,53 +53,58 @@ HWND DefaultButton(HWND dialog, const DialogState& s) {
 }
 
 void PressButton(HWND dialog, HWND button) {
-    const UINT code = DialogCode(button);
-    if (code & DLGC_RADIOBUTTON) {
-        FocusControl(dialog, button);
-        NotifyParent(button, BN_CLICKED);
-    } else if (code & DLGC_BUTTON) {
-        FocusControl(dialog, button);
-        NotifyParent(button, BN_CLICKED);
-    }
+    if (!(DialogCode(button) & (DLGC_BUTTON | DLGC_RADIOBUTTON))) return;
+    FocusControl(dialog, button);
+    NotifyParent(button, BN_CLICKED);
 }
 
+// The control a mnemonic of item i reaches: the item itself, or for a label
+// the next control after it that can take the focus; 0 when none can.
+HWND MnemonicTarget(const DialogState& s, int i) {
+    const int n = static_cast<int>(s.items.size());
+    HWND w = s.items[static_cast<std::size_t>(i)].hwnd;
+    if (!(DialogCode(w) & DLGC_STATIC)) return IsWindowEnabled(w) ? w : HWND{};
+    for (int j = 1; j < n; ++j) {
+        HWND next = s.items[static_cast<std::size_t>((i + j) % n)].hwnd;
+        if (Usable(next) && !(DialogCode(next) & DLGC_STATIC)) return next;
+    }
+    return HWND{};
+}
+
+bool HasMnemonic(HWND w, char key) {
+    if (!IsWindowVisible(w)) return false;
+    const UINT code = DialogCode(w);
+    if ((code & DLGC_STATIC) && (StyleOf(w) & SS_NOPREFIX) && !(code & DLGC_BUTTON)) return false;
+    char text[256];
+    text[0] = 0;
+    GetWindowText(w, text, sizeof text);
+    return paint::MnemonicOf(text) == key;
+}
+
+// A mnemonic only one control has acts on it at once: a button is pressed,
+// anything else takes the focus. One that several controls share moves the
+// focus to the next of them and presses nothing.
 bool Mnemonic(HWND dialog, DialogState& s, char key) {
     key = static_cast<char>(std::tolower(static_cast<unsigned char>(key)));
     if (!key || s.items.empty()) return false;
     const int n = static_cast<int>(s.items.size());
     const int start = IndexOf(s, FocusedItem(dialog));
+    HWND first{};
+    int matches = 0;
     for (int k = 1; k <= n; ++k) {
         const int i = (start + k + n) % n;
-        HWND w = s.items[static_cast<std::size_t>(i)].hwnd;
-        if (!IsWindowVisible(w)) continue;
-        const UINT code = DialogCode(w);
-        if ((code & DLGC_STATIC) && (StyleOf(w) & SS_NOPREFIX) && !(code & DLGC_BUTTON)) continue;
-        char text[256];
-        text[0] = 0;
-        GetWindowText(w, text, sizeof text);
-        if (paint::MnemonicOf(text) != key) continue;
-        if (code & DLGC_STATIC) {
-            // A label: on to the next control that can take the focus.
-            for (int j = 1; j < n; ++j) {
-                HWND next = s.items[static_cast<std::size_t>((i + j) % n)].hwnd;
-                if (Usable(next) && !(DialogCode(next) & DLGC_STATIC)) {
-                    if (DialogCode(next) & DLGC_BUTTON)
-                        PressButton(dialog, next);
-                    else
-                        FocusControl(dialog, next);
-                    return true;
-                }
-            }
-            return true;
-        }
-        if (!IsWindowEnabled(w)) continue;
-        if (code & DLGC_BUTTON)
-            PressButton(dialog, w);
-        else
-            FocusControl(dialog, w);
-        return true;
+        if (!HasMnemonic(s.items[static_cast<std::size_t>(i)].hwnd, key)) continue;
+        const HWND target = MnemonicTarget(s, i);
+        if (!target) continue;
+        if (!first) first = target;
+        ++matches;
     }
-    return false;
+    if (!first) return false;
+    if (matches == 1 && (DialogCode(first) & DLGC_BUTTON))
+        PressButton(dialog, first);
+    else
+        FocusControl(dialog, first);
+    return true;
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 // loop until an item is chosen or the menu is dismissed, and then posts the
 // command to its owner (WM_SYSCOMMAND for a system menu, WM_COMMAND for any
 // other). While it runs, all mouse and keyboard input goes to it: the pointer
-// or the arrow keys select, a click, Enter or an item's mnemonic chooses,
-// Escape or a click outside dismisses (the click then goes on as usual).
+// or the arrow keys select, a click, Enter or a mnemonic of one item alone
+// chooses (a mnemonic several items share selects the next of them), Escape
+// or a click outside dismisses (the click then goes on as usual).
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -174,6 +175,32 @@ void Step(Tracking& t, const Menu& m, int direction) {
     }
 }
 
+// The letter or digit a key names as a mnemonic, with Alt or without; 0 for none.
+char MnemonicKey(const display::InputEvent& e) {
+    const unsigned vk = e.virtualKey;
+    if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9'))
+        return static_cast<char>(std::tolower(static_cast<int>(vk)));
+    return static_cast<char>(std::tolower(e.character));
+}
+
+// A letter only one item has chooses it; a letter several share moves the
+// highlight to the next of them and chooses nothing, so Enter decides.
+void Mnemonic(Tracking& t, const Menu& m, char c) {
+    const int n = static_cast<int>(m.items.size());
+    int first = -1, matches = 0;
+    for (int k = 1; k <= n; ++k) {
+        const int i = (t.selected + k + n) % n;
+        const MenuItem& it = m.items[static_cast<std::size_t>(i)];
+        if (!Selectable(it) || paint::MnemonicOf(Label(it)) != c) continue;
+        if (first < 0) first = i;
+        ++matches;
+    }
+    if (matches == 1)
+        Choose(t, first);
+    else if (matches > 1)
+        Select(t, first);
+}
+
 bool InsideMenu(const Tracking& t, POINT screen) {
     RECT r;
     GetWindowRect(t.window, &r);
@@ -264,15 +291,7 @@ bool MenuTrackingInput(const display::InputEvent& e) {
                 default:
                     break;
             }
-            if (e.character) {
-                const char c = static_cast<char>(std::tolower(e.character));
-                for (std::size_t i = 0; i < m->items.size(); ++i) {
-                    if (Selectable(m->items[i]) && paint::MnemonicOf(Label(m->items[i])) == c) {
-                        Choose(t, static_cast<int>(i));
-                        break;
-                    }
-                }
-            }
+            if (const char c = MnemonicKey(e)) Mnemonic(t, *m, c);
             return true;
         case Kind::KeyUp:
             return true;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/display/headless/headless_display.h"
+#include "platform/user/dialog_internal.h"
 #include "platform/user/menu_state.h"
 #include "platform/user/user_driver.h"
 #include "platform/user/window_state.h"
@@ -27,7 +28,9 @@ display::Display& Screen() {
 display::Role RoleOf(const Window& w) {
     if (w.iconic) return display::Role::Icon;
     if (w.className == kMenuClass) return display::Role::Popup;
-    if (HasDialogFrame(w)) return display::Role::Dialog;
+    // A dialog box is one whatever its frame (the path browser has no system
+    // menu): it takes the keyboard and stacks with the other windows.
+    if (HasDialogFrame(w) || w.className == kDialogClass) return display::Role::Dialog;
     // An owned popup without a system menu is a transient view: never focused, on top.
     if ((w.style & WS_POPUP) && w.owner && !(w.style & WS_SYSMENU)) return display::Role::Popup;
     if (w.style & WS_POPUP) return display::Role::Dialog;

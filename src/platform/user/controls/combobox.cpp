@@ -1,9 +1,11 @@
 // The "COMBOBOX" class as a drop-down list (CBS_DROPDOWNLIST): a field that
 // shows the selected item and a button with an arrow; a click, Alt+Down or
-// F4 drops the list below the field in a popup of its own, a click on an
-// item or Enter chooses it and closes the list, Escape or a click elsewhere
-// closes it unchanged. Up and Down change the selection with the list
-// closed. CBN_SELCHANGE tells the parent of every change made by the user.
+// F4 drops the list below the field in a popup of its own, which never takes
+// the activation. While it is down, Up and Down move in it, a click on an
+// item or Enter chooses it and closes the list, Alt+Up or Alt+Down closes it
+// on the item shown, Escape, F4 or a click elsewhere close it unchanged. Up
+// and Down change the selection with the list closed. CBN_SELCHANGE tells
+// the parent of every change made by the user.
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -19,7 +21,6 @@ namespace user::detail {
 namespace {
 
 constexpr const char* kDropClass = "ComboDropList";
-constexpr UINT kKeyF4 = 0x73;  // VK_F4
 
 struct ComboState : ClassData {
     ItemList list;
@@ -69,11 +70,14 @@ void OpenDrop(HWND combo, ComboState& s) {
     const int height = std::max(rowH + 2, std::min(wanted, s.listHeight));
     s.hot = s.list.selected;
     s.top = 0;
-    s.drop = CreateWindow(kDropClass, "", WS_POPUP | WS_VISIBLE, below.x, below.y, r.right, height, combo,
-                          HMENU{}, HINSTANCE{}, nullptr);
+    s.drop = CreateWindow(kDropClass, "", WS_POPUP, below.x, below.y, r.right, height, combo, HMENU{},
+                          HINSTANCE{}, nullptr);
     if (!s.drop) return;
     SetClassData(s.drop, std::make_unique<DropState>(combo));
     s.top = TopShowing(0, s.hot, VisibleRows(combo, s));
+    // The list never takes the activation: the dialog keeps its caption and
+    // the combo box the keyboard, which works the list while it is down.
+    ShowWindow(s.drop, SW_SHOWNOACTIVATE);
     SetCapture(s.drop);
     InvalidateRect(combo, nullptr, FALSE);
 }
@@ -304,9 +308,9 @@ LRESULT ComboBoxProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return DefWindowProc(w, message, wParam, lParam);
         case WM_KEYDOWN:
-            if (wParam == kKeyF4) {
+            if (wParam == VK_F4) {
                 if (s.drop)
-                    CloseDrop(w, s, true);
+                    CloseDrop(w, s, false);
                 else
                     OpenDrop(w, s);
                 return 0;
