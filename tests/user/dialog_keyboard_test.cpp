@@ -36,7 +36,8 @@ const user::DialogItemTemplate kItems[] = {
 };
 const user::DialogTemplate kTemplate = {
     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 20, 20, 190, 92, "Keys", "Helv", 8, kItems};
-const kernel::Resource kResources[] = {{kernel::ResourceType::Dialog, "KeysDlg", &kTemplate, sizeof kTemplate}};
+const kernel::Resource kResources[] = {
+    {kernel::ResourceType::Dialog, "KeysDlg", &kTemplate, sizeof kTemplate}};
 
 struct Seen {
     UINT message;
@@ -133,7 +134,8 @@ TEST_F(DialogKeyboardTest, AltF4AndAltSpaceActOnTheDialogWhicheverControlHasTheF
         const char* name;
         int focus;
         bool dropped;  // the combo box's list is down
-    } rows[] = {{"a button", kTimer, false}, {"the combo box", kCombo, false}, {"a dropped list", kCombo, true}};
+    } rows[] = {
+        {"a button", kTimer, false}, {"the combo box", kCombo, false}, {"a dropped list", kCombo, true}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         seen.clear();

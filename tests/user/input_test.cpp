@@ -143,6 +143,31 @@ TEST_F(InputTest, DoubleClicksOnlyForClassesThatAskAndWithinTime) {
     EXPECT_EQ(Record().count(dbl, WM_LBUTTONDOWN), 2);
 }
 
+// A key the desktop delivers to one of the program's windows while none of
+// them is active (at start, or back from another program) activates that
+// window first; a key for no window of ours goes nowhere.
+TEST_F(InputTest, KeyTypedOnAWindowWhenNoneIsActiveActivatesIt) {
+    HWND icon = Make(WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0);
+    ShowWindow(icon, SW_MINIMIZE);
+    user::RunPendingMessages();
+    ASSERT_FALSE(GetActiveWindow());
+    RECT r;
+    GetWindowRect(icon, &r);
+    for (bool onIcon : {false, true}) {
+        SCOPED_TRACE(onIcon ? "typed on the icon" : "typed on no window of ours");
+        Record().log.clear();
+        display::InputEvent e;
+        e.kind = display::InputEvent::Kind::KeyDown;
+        e.virtualKey = 'A';
+        e.character = 'a';
+        e.window = onIcon ? screen.windowAt(r.left + 1, r.top + 1) : 0;
+        screen.at(clock.now(), e);
+        user::RunPendingMessages();
+        EXPECT_EQ(GetActiveWindow() == icon, onIcon);
+        EXPECT_EQ(Record().count(icon, WM_SYSKEYDOWN), onIcon ? 1 : 0);  // no focus on an icon
+    }
+}
+
 TEST_F(InputTest, FocusMovesWithKillAndSetFocus) {
     HWND top = Make(WS_POPUP | WS_VISIBLE, 0, 0, 100, 100);
     HWND a = Make(WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, top, "", 1);

@@ -3,7 +3,8 @@
 // without a capture to the window under the pointer, asked by WM_NCHITTEST
 // whether the point is in its client area (client messages) or its frame
 // (WM_NC* messages with screen coordinates). Keys go to the focus window, or
-// as system keys to the active window when nothing has the focus. A window
+// as system keys to the active window when nothing has the focus; with no
+// window active, the window they were typed on becomes active first. A window
 // that is disabled, or lies in a disabled window, gets no input; a click on
 // it raises the modal window that disabled it.
 #include <cstdint>
@@ -142,8 +143,29 @@ void Mouse(const display::InputEvent& e) {
               lParam, screen);
 }
 
+// The top-level window whose native window is `native`, or 0.
+HWND WindowOfNative(display::NativeId native) {
+    HWND found{};
+    if (native)
+        Windows().forEach([&](HWND h, Window& w) {
+            if (w.native == native) found = h;
+        });
+    return found;
+}
+
+// With nothing of ours active, a key typed on one of our native windows
+// activates it (or the modal window above it): the desktop gave it the
+// keyboard, at the program's start or back from another program.
+void ActivateTypedOn(display::NativeId native) {
+    HWND top = WindowOfNative(native);
+    if (!top || !IsWindowVisible(top) || ActiveWindow()) return;
+    if (!InputAllowed(top)) top = ModalAbove(top);
+    if (top) Activate(top, false);
+}
+
 void Key(const display::InputEvent& e) {
     InputState& s = State();
+    if (!GetFocus()) ActivateTypedOn(e.window);
     const bool down = e.kind == display::InputEvent::Kind::KeyDown;
     const unsigned vk = e.virtualKey & 0xFF;
     const bool wasDown = s.keys[vk];
