@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 
 #include "dialogs/dialog_driver.h"
 #include "dialogs/path_dialogs.h"
+#include "platform/kernel/rect.h"
 #include "platform/user/dialog.h"
 #include "platform/user/help.h"
 #include "resources/resource_ids.h"
@@ -211,8 +213,14 @@ TEST_F(PathDialogTest, BrowserAndTheHelpItOpenedBothStayUsable) {
     Then([&] {
         EXPECT_FALSE(IsWindow(browser));
         ASSERT_TRUE(IsWindow(help));
-        RECT h;
+        // The path dialog has the activation back, and stands above the help window.
+        RECT p, h;
+        GetWindowRect(Front(), &p);
         GetWindowRect(help, &h);
+        const POINT both{std::max(p.left, h.left) + 2, std::max(p.top, h.top) + 2};
+        ASSERT_TRUE(kernel::Contains(p, both) && kernel::Contains(h, both));
+        EXPECT_EQ(display_.boundsOf(display_.windowAt(both.x, both.y))->left, p.left);
+        EXPECT_TRUE(IsChild(Front(), WindowFromPoint(both)) || WindowFromPoint(both) == Front());
         display_.click(h.right - 20, h.top + 8);  // its caption
     });
     Then([&] {

@@ -209,12 +209,7 @@ TEST_F(DialogKeyboardTest, DroppedListLeavesTheDialogActiveAndTheComboBoxKeysWor
     steps.push_back([](HWND d) { Click(d, kCombo); });
     steps.push_back([active](HWND d) {
         EXPECT_EQ(CaptionColour(d), active);
-        HWND drop = GetCapture();
-        ASSERT_TRUE(drop);
-        RECT r;
-        GetClientRect(drop, &r);
-        const int row = (r.bottom - 2) / 4;
-        ClickAt(drop, 5, 1 + 3 * row + row / 2);
+        EXPECT_TRUE(ClickDroppedItem(3, 4));
     });
     steps.push_back([](HWND) { Key(VK_TAB); });
     steps.push_back([active](HWND d) {

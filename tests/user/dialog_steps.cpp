@@ -35,6 +35,17 @@ void Click(HWND dialog, int id) {
     screen->click(p.x, p.y);
 }
 
+bool ClickDroppedItem(int index, int count) {
+    HWND drop = GetCapture();
+    if (!drop) return false;
+    // Rows of the font's height under one pixel of frame, the list sized to its items.
+    RECT r;
+    GetClientRect(drop, &r);
+    const int row = (r.bottom - 2) / count;
+    ClickAt(drop, 5, 1 + index * row + row / 2);
+    return true;
+}
+
 void Key(unsigned vk, unsigned modifiers) {
     screen->key(vk, 0, modifiers);
 }

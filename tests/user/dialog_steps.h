@@ -31,6 +31,9 @@ POINT OnScreen(HWND w, int x, int y);
 POINT CentreOf(HWND control);
 void ClickAt(HWND w, int x, int y);
 void Click(HWND dialog, int id);
+// Clicks item `index` of the dropped list (the window holding the capture)
+// of a combo box with `count` items; false when no list is dropped.
+bool ClickDroppedItem(int index, int count);
 void Key(unsigned vk, unsigned modifiers = 0);
 void Type(const std::string& text);
 

@@ -263,13 +263,7 @@ TEST_F(DialogTest, MouseOnButtonsListComboOwnerDrawAndFrames) {
     });
     steps.push_back([](HWND d) {
         EXPECT_EQ(SendDlgItemMessage(d, 103, CB_GETDROPPEDSTATE, 0, 0), TRUE);
-        HWND drop = GetCapture();
-        ASSERT_TRUE(drop);
-        // The third item (rows are the font's height; one pixel of frame).
-        RECT r;
-        GetClientRect(drop, &r);
-        const int row = (r.bottom - 2) / 4;
-        ClickAt(drop, 5, 1 + 2 * row + row / 2);
+        EXPECT_TRUE(ClickDroppedItem(2, 4));  // the third item
     });
     steps.push_back([](HWND d) {
         EXPECT_EQ(SendDlgItemMessage(d, 103, CB_GETDROPPEDSTATE, 0, 0), FALSE);

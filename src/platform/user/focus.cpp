@@ -1,6 +1,6 @@
 // The active top-level window, the keyboard focus and the mouse capture.
-// Activating a window tells the one losing it first (WM_NCACTIVATE,
-// WM_ACTIVATE with WA_INACTIVE), then the new one; the focus moves with
+// Activating a window raises it and tells the one losing it first
+// (WM_NCACTIVATE, WM_ACTIVATE with WA_INACTIVE), then the new one; the focus moves with
 // WM_KILLFOCUS to the old window and WM_SETFOCUS to the new one. A procedure
 // may move the focus again from inside these messages.
 #include "platform/user/layer_state.h"
@@ -46,6 +46,10 @@ void Activate(HWND w, bool byClick) {
         if (Find(old)) SendMessage(old, WM_ACTIVATE, WA_INACTIVE, MAKELPARAM(IsIconic(old) ? 1 : 0, w.value));
     }
     if (w && Find(w) && o.active == w) {
+        // The active window comes to the top (with what it owns above it),
+        // however it was activated: a dialog given back the activation must
+        // not stay under the window that had it. Popups stay on top anyway.
+        if (RoleOf(*Find(w)) != display::Role::Popup) BringWindowToTop(w);
         Find(w)->frameDirty = true;
         SendMessage(w, WM_NCACTIVATE, TRUE, 0);
         if (Find(w))
