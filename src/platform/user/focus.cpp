@@ -1,8 +1,8 @@
 // The active top-level window, the keyboard focus and the mouse capture.
 // Activating a window raises it and tells the one losing it first
-// (WM_NCACTIVATE, WM_ACTIVATE with WA_INACTIVE), then the new one; the focus moves with
-// WM_KILLFOCUS to the old window and WM_SETFOCUS to the new one. A procedure
-// may move the focus again from inside these messages.
+// (WM_NCACTIVATE, WM_ACTIVATE with WA_INACTIVE), then the new one; the focus
+// moves with WM_KILLFOCUS to the old window and WM_SETFOCUS to the new one. A
+// procedure may move the focus again from inside these messages.
 #include "platform/user/layer_state.h"
 
 namespace user::detail {
