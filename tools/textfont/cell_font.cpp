@@ -33,8 +33,11 @@ Cell RenderCell(FT_Face face, FT_UInt index, const CellFont& font, std::uint16_t
     const FT_GlyphSlot g = face->glyph;
     const FT_Bitmap& b = g->bitmap;
     if (b.pixel_mode != FT_PIXEL_MODE_MONO && b.rows > 0) return Cell::Unusable;
-    advance = static_cast<int>(g->advance.x >> 6);
-    const int left = std::max(0, g->bitmap_left);
+    // Ink left of the origin (j's hook) is moved right, and the advance grows
+    // by as much, so the space to the next glyph stays what the font gives.
+    const int shift = std::max(0, -g->bitmap_left);
+    const int left = g->bitmap_left + shift;
+    advance = static_cast<int>(g->advance.x >> 6) + shift;
     if (b.width > 0) advance = std::max(advance, left + static_cast<int>(b.width));
     if (advance <= 0) return Cell::Unusable;
     if (advance > kMaxCellWidth) return Cell::TooLarge;
