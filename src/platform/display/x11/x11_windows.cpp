@@ -234,7 +234,15 @@ void X11Display::focusFallback(NativeId except) {
             to = &n;
         }
     }
-    if (to) xcb_set_input_focus(c_, XCB_INPUT_FOCUS_PARENT, to->window, XCB_CURRENT_TIME);
+    if (!to) return;
+    xcb_set_input_focus(c_, XCB_INPUT_FOCUS_PARENT, to->window, XCB_CURRENT_TIME);
+    // A window manager hands the focus on by its own rule when it sees the
+    // window go, and may do so after the request above (openbox gives it to
+    // no window, the icon being a desktop window); asking it as well comes
+    // after the unmap it is reading, so its answer is the last word.
+    xcb_ewmh_request_change_active_window(&ewmh_, screenNumber_, to->window,
+                                          XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL,
+                                          lastUserTime_ ? lastUserTime_ : XCB_CURRENT_TIME, XCB_NONE);
 }
 
 }  // namespace display
