@@ -134,11 +134,11 @@ HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous) {
     int first = at;
     while (first > 0 && !(StyleOf(s->items[static_cast<std::size_t>(first)].hwnd) & WS_GROUP)) --first;
     int last = at;
-    while (last + 1 < n && !(StyleOf(s->items[static_cast<std::size_t>(last + 1)].hwnd) & WS_GROUP)) ++last;
+    while (last + 1 < n && !(StyleOf(s->items[static_cast<std::size_t>(last) + 1].hwnd) & WS_GROUP)) ++last;
     const int size = last - first + 1;
     for (int k = 1; k <= size; ++k) {
         const int off = ((at - first) + (previous ? -k : k) + 2 * size) % size;
-        HWND w = s->items[static_cast<std::size_t>(first + off)].hwnd;
+        HWND w = s->items[static_cast<std::size_t>(first) + static_cast<std::size_t>(off)].hwnd;
         if (Usable(w) && !(DialogCode(w) & DLGC_STATIC)) return w;
     }
     return control;

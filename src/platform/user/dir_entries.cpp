@@ -99,7 +99,9 @@ bool ListDirectory(const std::string& directory, std::string_view filePattern, U
     while (const dirent* e = readdir(d)) {
         const std::string name = e->d_name;
         if (name == ".") continue;
-        const std::string full = dir + "/" + name;
+        std::string full = dir;
+        full += '/';
+        full += name;
         if (name == "..") {
             if ((attributes & DDL_DIRECTORY) && !atRoot) dirs.push_back({"[..]", "..", EntryKind::Directory});
             continue;

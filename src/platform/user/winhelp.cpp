@@ -122,7 +122,7 @@ void PaintText(HWND w, HDC dc) {
     const RECT bar{r.right - paint::kScrollWidth, r.top, r.right, r.bottom};
     const int rows = Rows();
     for (int row = 0; row < rows; ++row) {
-        const std::size_t i = static_cast<std::size_t>(viewer.scroll + row);
+        const std::size_t i = static_cast<std::size_t>(viewer.scroll) + static_cast<std::size_t>(row);
         if (i >= viewer.lines.size()) break;
         paint::Text(dc, kPad, kPad + row * LineHeight(), viewer.lines[i],
                     viewer.titleLine[i] ? paint::kSelection : paint::kText);
