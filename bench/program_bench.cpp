@@ -1,15 +1,19 @@
 // The program as a user meets it, on the headless screen: a right-button
-// press on the icon up to the end of the popup's first paint (with the
-// 1000-line default dictionary, so lines and glyphs come from the files as
-// they would), and start-up from WinMain's entry to the icon shown and the
-// loop waiting for input. Timed by hand around the part that counts; each
-// iteration's release, and each start's scratch folder, stay outside.
+// press on the icon up to the end of the popup's first paint, with the
+// 1000-line default dictionary (so lines and glyphs come from the files as
+// they would) and with the worst dictionary the line format allows; and
+// start-up from WinMain's entry to the icon shown and the loop waiting for
+// input. Timed by hand around the part that counts; each iteration's
+// release, and each start's scratch folder, stay outside.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "app/program_run.h"
+#include "platform/kernel/file_io.h"
 #include "platform/user/user.h"
 #include "platform/user/user_driver.h"
 #include "program_globals/program_globals.h"
@@ -29,12 +33,47 @@ void UseDefaultDictionary(app_test::ProgramRun& run) {
     std::filesystem::copy_file(SUNARO_BUILD_DATA "/sunaro.snr", target);
 }
 
-void BM_PopupPressToFirstPaint(benchmark::State& state) {
+// 1000 lines of 500 bytes, each with as many glyphs as a popup draws: a
+// headword of 36 kanji (all the column limit lets through) and a reading of
+// 29 more, all different, then ten glosses. Line k starts 65 kanji after line
+// k - 1 in the 6486 positions of the kanji rows, so a random line's kanji are
+// seldom among the 400 glyphs the cache keeps: about 61 of the 65 miss.
+void UseWorstDictionary(app_test::ProgramRun& run) {
+    constexpr int kKanjiPositions = (0x74 - 0x30 + 1) * 94;
+    constexpr int kHeadwordKanji = 36;
+    constexpr int kReadingKanji = 29;
+    std::ofstream out(run.workFolder() + "/sunaro.snr", std::ios::binary | std::ios::trunc);
+    int next = 0;
+    auto kanji = [&](std::string& text, int count) {
+        for (int i = 0; i < count; ++i, next = (next + 1) % kKanjiPositions) {
+            text += static_cast<char>(0xB0 + next / 94);
+            text += static_cast<char>(0xA1 + next % 94);
+        }
+    };
+    for (int k = 0; k < 1000; ++k) {
+        std::string line;
+        kanji(line, kHeadwordKanji);
+        line += " [";
+        kanji(line, kReadingKanji);
+        line += "] /";
+        for (int g = 0; g < 10; ++g) {
+            std::string gloss = "gloss " + std::to_string(g) + " of line " + std::to_string(k) + " ";
+            gloss.resize(g < 4 ? 36 : 35, 'x');  // 364 bytes with the slashes
+            line += gloss + "/";
+        }
+        line += "\n";
+        out << line;
+    }
+}
+
+// A press on the icon up to the end of the popup's first paint, over and over.
+void PressToFirstPaint(benchmark::State& state, void (*useDictionary)(app_test::ProgramRun&)) {
     app_test::ProgramRun run;
-    UseDefaultDictionary(run);
+    useDictionary(run);
     run.At(500, [&] {
         const POINT icon = run.IconCentre();
         long emptyPresses = 0;
+        const std::size_t opensBefore = kernel::FileOpenCount();
         display::HeadlessDisplay& screen = run.Screen();
         for (auto _ : state) {
             const Clock::time_point start = Clock::now();
@@ -50,12 +89,24 @@ void BM_PopupPressToFirstPaint(benchmark::State& state) {
             run.clock().advance(600);
         }
         state.counters["no_popup"] = static_cast<double>(emptyPresses);
+        // Glyph misses: each opens the glyph file once.
+        state.counters["glyph_file_opens"] = benchmark::Counter(
+            static_cast<double>(kernel::FileOpenCount() - opensBefore), benchmark::Counter::kAvgIterations);
         PostMessage(mainWindow, WM_COMMAND, kQuitCommand, 0);
     });
     // The loop above ends the program; the clock moves on under it.
     run.Run(app_test::kFarFuture);
 }
+
+void BM_PopupPressToFirstPaint(benchmark::State& state) {
+    PressToFirstPaint(state, UseDefaultDictionary);
+}
 BENCHMARK(BM_PopupPressToFirstPaint)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_PopupWorstDictionary(benchmark::State& state) {
+    PressToFirstPaint(state, UseWorstDictionary);
+}
+BENCHMARK(BM_PopupWorstDictionary)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_StartUpToIconShown(benchmark::State& state) {
     for (auto _ : state) {

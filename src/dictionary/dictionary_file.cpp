@@ -10,6 +10,10 @@
 char lineBuffer[kLineBufferSize];
 std::int16_t lineCount = kAssumedLineCount;
 
+// The stream's buffer: the walk to a line reads the file in pieces of this
+// size, a few host reads per popup instead of one for every 4 KB.
+static char streamBuffer[32 * 1024];
+
 int ReadDictionaryLine(char* buffer, int count) {
     char path[kDataPathSize];
     FILE* file;
@@ -24,6 +28,7 @@ int ReadDictionaryLine(char* buffer, int count) {
     // a FIFO in its place would stop the program at the first popup.
     file = kernel::OpenRegularFileStream(path);
     if (file == nullptr) return 0;
+    std::setvbuf(file, streamBuffer, _IOFBF, sizeof streamBuffer);
 
     for (i = 0; i < count; i++) {
         if (std::feof(file)) {

@@ -3,10 +3,12 @@
 #include "dictionary/text_encoding.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+
+#include "platform/kernel/regular_file.h"
 
 namespace {
 
@@ -87,17 +89,15 @@ const char* TextEncodingName(int encoding) {
 
 int WarnIfDictionaryNotEucJp(const char* path) {
     static char sample[kSampleSize];
-    // Not blocking on a pipe or a device: only a regular file is looked at.
-    int file = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // Only a regular file is looked at: a pipe or a device counts as missing.
+    int file = kernel::OpenRegularFile(path, O_RDONLY);
     if (file < 0) return kEncodingEucJp;
-    struct stat info;
     int length = 0;
-    if (::fstat(file, &info) == 0 && S_ISREG(info.st_mode)) {
-        while (length < kSampleSize) {
-            ssize_t n = ::read(file, sample + length, static_cast<size_t>(kSampleSize - length));
-            if (n <= 0) break;
-            length += static_cast<int>(n);
-        }
+    while (length < kSampleSize) {
+        ssize_t n = ::read(file, sample + length, static_cast<size_t>(kSampleSize - length));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        length += static_cast<int>(n);
     }
     ::close(file);
 

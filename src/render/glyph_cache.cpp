@@ -6,18 +6,23 @@
 // that fails reads nothing rather than the record at the old position.
 #include "render/glyph_cache.h"
 
-#include <bit>
 #include <cstring>
 
-#include "platform/gdi/gdi.h"
+#include "datafiles/data_files.h"
+#include "datafiles/data_folders.h"
+#include "platform/gdi/ink_rows.h"
 #include "platform/kernel/file_io.h"
 #include "platform/kernel/global_memory.h"
-#include "render/glyph_font_path.h"
 #include "render/glyph_message.h"
 
 GlyphCacheRecord GlyphCache;
 
 namespace {
+
+// The glyph file's path: looked for once, at load, by the data files' search
+// order, and kept: FontFolder is fixed after start-up, so every miss of the
+// cache opens the same file.
+char glyphFontPath[kDataPathSize];
 
 // Reads `count` bytes at `offset` into `buffer` and zeroes what the file did
 // not supply.
@@ -34,50 +39,29 @@ HFILE OpenGlyphFile(void) {
     return _lopen(glyphFontPath, OF_READ);
 }
 
-// One SetPixel per set bit, lowest bit (leftmost column) first.
-void DrawRecord(HDC dc, int x, int y, const BYTE* glyph, COLORREF colour) {
-    for (int r = 0; r < 16; ++r) {
-        unsigned w = glyph[2 * r] | (glyph[2 * r + 1] << 8);
-        while (w) {
-            SetPixel(dc, x + std::countr_zero(w), y + r, colour);
-            w &= w - 1;
-        }
-    }
+// Where a slot's 32 bytes begin in the store.
+BYTE* SlotBytes(BYTE* store, int slot) {
+    return store + static_cast<std::size_t>(slot) * kGlyphBytes;
 }
 
-}  // namespace
-
-int LoadGlyphFont(void) {
-    if (!FindFontPath()) return 0;
-    HFILE file = OpenGlyphFile();
-    if (file == HFILE_ERROR) return 0;
-    HGLOBAL store = GlobalAlloc(GMEM_MOVEABLE, static_cast<DWORD>(kGlyphSlots) * kGlyphBytes);
-    BYTE* bytes = store ? static_cast<BYTE*>(GlobalLock(store)) : nullptr;
-    if (!bytes) {
-        if (store) GlobalFree(store);
-        _lclose(file);
-        return 0;
-    }
-    std::memset(bytes, 0, static_cast<size_t>(kGlyphSlots) * kGlyphBytes);
-    std::memset(GlyphCache.codes, 0, sizeof GlyphCache.codes);
-    ReadRecords(file, static_cast<LONG>(kGlyphBytes) * kResidentFirstGlyph,
-                bytes + kResidentFirstSlot * kGlyphBytes, kResidentCount * kGlyphBytes);
-    for (int i = 0; i < kResidentCount; ++i) {
-        GlyphCache.codes[kResidentFirstSlot + i] = static_cast<short>(kResidentFirstGlyph + i);
-    }
-    GlobalUnlock(store);
-    GlyphCache.store = store;
-    GlyphCache.loaded = 1;
-    _lclose(file);
-    return 1;
+bool IsGlyphIndex(short index) {
+    return index > 0 && index < static_cast<short>(kGlyphIndexLimit);
 }
 
-// The scan goes eight slots at a time, a block being tested as a whole
+// Records that `slot` now holds `index`, and no longer what it held.
+void SetSlotCode(int slot, short index) {
+    const short old = GlyphCache.codes[slot];
+    if (IsGlyphIndex(old)) GlyphCache.slotOfGlyph[old] = 0;
+    GlyphCache.codes[slot] = index;
+    if (IsGlyphIndex(index)) GlyphCache.slotOfGlyph[index] = static_cast<short>(slot + 1);
+}
+
+// The scan of the code table in the order of search: the way to find the
+// indices no glyph has. Eight slots at a time, a block tested as a whole
 // before its slots are, which lets the compiler compare a block at once.
 static_assert(kOnDemandSlots % 8 == 0 && (kGlyphSlots - kResidentFirstSlot) % 8 == 0,
               "slots scan in blocks of 8");
-
-int FindGlyphSlot(short index) {
+int ScanCodes(short index) {
     const short* codes = GlyphCache.codes;
     auto scan = [&](int first, int last) {
         for (int block = first; block < last; block += 8) {
@@ -92,6 +76,40 @@ int FindGlyphSlot(short index) {
     };
     const int slot = scan(kResidentFirstSlot, kGlyphSlots);
     return slot >= 0 ? slot : scan(0, kOnDemandSlots);
+}
+
+}  // namespace
+
+int LoadGlyphFont(void) {
+    if (!FindGlyphFile(glyphFontPath)) return 0;
+    HFILE file = OpenGlyphFile();
+    if (file == HFILE_ERROR) return 0;
+    HGLOBAL store = GlobalAlloc(GMEM_MOVEABLE, static_cast<DWORD>(kGlyphSlots) * kGlyphBytes);
+    BYTE* bytes = store ? static_cast<BYTE*>(GlobalLock(store)) : nullptr;
+    if (!bytes) {
+        if (store) GlobalFree(store);
+        _lclose(file);
+        return 0;
+    }
+    std::memset(bytes, 0, static_cast<size_t>(kGlyphSlots) * kGlyphBytes);
+    std::memset(GlyphCache.codes, 0, sizeof GlyphCache.codes);
+    std::memset(GlyphCache.slotOfGlyph, 0, sizeof GlyphCache.slotOfGlyph);
+    ReadRecords(file, static_cast<LONG>(kGlyphBytes) * kResidentFirstGlyph,
+                SlotBytes(bytes, kResidentFirstSlot), kResidentCount * kGlyphBytes);
+    for (int i = 0; i < kResidentCount; ++i)
+        SetSlotCode(kResidentFirstSlot + i, static_cast<short>(kResidentFirstGlyph + i));
+    GlobalUnlock(store);
+    GlyphCache.store = store;
+    GlyphCache.loaded = 1;
+    _lclose(file);
+    return 1;
+}
+
+// A glyph is in one slot at most (a slot is filled only on a miss), so the
+// slot the way back names is the first the scan would meet.
+int FindGlyphSlot(short index) {
+    if (!IsGlyphIndex(index)) return ScanCodes(index);
+    return GlyphCache.slotOfGlyph[index] - 1;
 }
 
 void DrawGlyph16(HDC dc, int x, int y, short index, COLORREF colour) {
@@ -117,11 +135,11 @@ void DrawGlyph16(HDC dc, int x, int y, short index, COLORREF colour) {
         }
         GlyphCache.fillCounter = static_cast<WORD>((GlyphCache.fillCounter + 1) % kOnDemandSlots);
         slot = GlyphCache.fillCounter;
-        GlyphCache.codes[slot] = index;
-        ReadRecords(file, static_cast<LONG>(kGlyphBytes) * index, bytes + slot * kGlyphBytes, kGlyphBytes);
+        SetSlotCode(slot, index);
+        ReadRecords(file, static_cast<LONG>(kGlyphBytes) * index, SlotBytes(bytes, slot), kGlyphBytes);
         _lclose(file);
     }
-    DrawRecord(dc, x, y, bytes + slot * kGlyphBytes, colour);
+    gdi::DrawInkRows16(dc, x, y, SlotBytes(bytes, slot), 16, colour);
     GlobalUnlock(GlyphCache.store);
 }
 

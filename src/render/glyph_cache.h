@@ -8,8 +8,13 @@
 // while it is read or filled, and a code table saying which glyph each slot
 // holds (0: empty). Slots 400 to 483 hold the hiragana row, read once at
 // load; slots 0 to 399 are refilled round-robin on misses, the fill counter
-// naming the slot filled last. The file is found at load (glyph_font_path.h)
-// and opened anew for every miss.
+// naming the slot filled last. The file is found at load (by the data files'
+// search order) and opened anew for every miss.
+//
+// A glyph is held by one slot at most, so beside the code table the cache
+// keeps the way back, from each glyph index to its slot: the slot search
+// costs one look-up instead of a scan. Only the cache's own functions write
+// the code table, which keeps the two in step.
 #pragma once
 
 #include "platform/kernel/wintypes.h"
@@ -27,6 +32,8 @@ struct GlyphCacheRecord {
     HGLOBAL store;             // kGlyphSlots * kGlyphBytes bytes
     short codes[kGlyphSlots];  // the glyph index held by each slot
     WORD fillCounter;          // the on-demand slot filled last, 0 to 399
+    // For glyph indices 1 to 7999: 1 + the slot that holds it, 0 for none.
+    short slotOfGlyph[kGlyphIndexLimit];
 };
 
 extern GlyphCacheRecord GlyphCache;
@@ -35,6 +42,7 @@ extern GlyphCacheRecord GlyphCache;
 // silently, when the file cannot be opened or the store not allocated.
 int LoadGlyphFont(void);
 // The slot that holds the glyph, resident slots first; -1 when none does.
+// (An index no glyph has, such as 0 for an empty slot, is searched for.)
 int FindGlyphSlot(short index);
 // Draws the glyph's ink pixels in `colour` with its top-left at (x, y),
 // fetching it from the file on a miss. Draws nothing while unloaded.

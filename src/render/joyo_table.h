@@ -5,18 +5,14 @@
 // JoyoTable is 56 strings of 35 two-byte EUC-JP characters (lead byte 0x80 +
 // row, trail byte 0x80 + cell): the 1,945 kanji of 1981 in ascending code
 // order, then 15 double spaces that pad the last string and never match.
-// The 2010 list is that one without JoyoRemovals2010 (勺 錘 銑 脹 匁) and with
-// JoyoAdditions2010: the 192 of the 196 added kanji that JIS X 0208 has.
+// The 2010 list is that one without the five it dropped (勺 錘 銑 脹 匁) and
+// with the 192 of the 196 added kanji that JIS X 0208 has.
 #pragma once
 
 inline constexpr int kJoyoStringCount = 56;
 inline constexpr int kJoyoPlacesPerString = 35;
 
 extern const char* const JoyoTable[kJoyoStringCount];
-
-inline constexpr int kJoyoAdditionStringCount = 6;
-extern const char* const JoyoAdditions2010[kJoyoAdditionStringCount];
-extern const char JoyoRemovals2010[];
 
 // The values of IndexSetup/Joyo (JoyoFlag) that choose a list; 0 is none,
 // and any value other than 2 means the list of 1981.

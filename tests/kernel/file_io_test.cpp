@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "kernel/scratch_folder.h"
@@ -48,6 +49,67 @@ TEST(FileIo, OpenFailuresAndWriting) {
     EXPECT_EQ(_lwrite(f, "XY", 2), 2u);
     _lclose(f);
     EXPECT_EQ(folder.read("w.bin"), "XYc");
+}
+
+}  // namespace
+
+namespace {
+
+std::string ReadAll(HFILE f) {
+    char buffer[64];
+    const UINT n = _lread(f, buffer, sizeof buffer);
+    return n == static_cast<UINT>(-1) ? "(error)" : std::string(buffer, n);
+}
+
+// A file read, closed and opened again is read from its start, and always
+// as the file its path names now.
+TEST(FileIo, OpeningAgainReadsWhatThePathNamesNow) {
+    ScratchFolder folder;
+    const std::string path = folder.file("g.bin");
+    folder.write("g.bin", "first");
+    HFILE f = _lopen(path.c_str(), OF_READ);
+    ASSERT_NE(f, HFILE_ERROR);
+    EXPECT_EQ(ReadAll(f), "first");
+    _lclose(f);
+
+    const std::size_t opens = kernel::FileOpenCount();
+    f = _lopen(path.c_str(), OF_READ);
+    ASSERT_NE(f, HFILE_ERROR);
+    EXPECT_EQ(kernel::FileOpenCount(), opens + 1);
+    EXPECT_EQ(ReadAll(f), "first") << "from the start again";
+    _lclose(f);
+
+    folder.write("g.new", "second");
+    std::filesystem::rename(folder.file("g.new"), path);
+    f = _lopen(path.c_str(), OF_READ);
+    ASSERT_NE(f, HFILE_ERROR);
+    EXPECT_EQ(ReadAll(f), "second") << "a file put in its place";
+    _lclose(f);
+
+    std::filesystem::remove(path);
+    EXPECT_EQ(_lopen(path.c_str(), OF_READ), HFILE_ERROR) << "a removed file";
+    std::filesystem::create_directory(path);
+    EXPECT_EQ(_lopen(path.c_str(), OF_READ), HFILE_ERROR) << "a folder in its place";
+    EXPECT_EQ(kernel::OpenFileCount(), 0u);
+}
+
+TEST(FileIo, TwoHandlesOfOneFileKeepTheirOwnPositions) {
+    ScratchFolder folder;
+    folder.write("p.bin", "abcdef");
+    HFILE a = _lopen(folder.file("p.bin").c_str(), OF_READ);
+    HFILE b = _lopen(folder.file("p.bin").c_str(), OF_READ);
+    ASSERT_NE(a, HFILE_ERROR);
+    ASSERT_NE(b, HFILE_ERROR);
+    ASSERT_NE(a, b);
+    EXPECT_EQ(_llseek(a, 4, SEEK_FROM_START), 4);
+    EXPECT_EQ(ReadAll(b), "abcdef");
+    EXPECT_EQ(ReadAll(a), "ef");
+    EXPECT_EQ(_llseek(a, -1, SEEK_FROM_START), -1) << "before the start";
+    EXPECT_EQ(_llseek(a, -2, SEEK_FROM_CURRENT), 4);
+    EXPECT_EQ(_llseek(b, 10, SEEK_FROM_START), 10);
+    EXPECT_EQ(ReadAll(b), "") << "past the end";
+    _lclose(a);
+    _lclose(b);
 }
 
 }  // namespace

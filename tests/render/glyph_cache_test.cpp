@@ -95,6 +95,28 @@ TEST_F(GlyphCacheTest, MissesFillSlotsRoundRobinFromSlotOne) {
     EXPECT_EQ(kernel::FileOpenCount(), opens + 2);
 }
 
+// The slot search in its order: resident slots 400 to 599, then 0 to 399.
+int ScanInOrder(short index) {
+    for (int slot = kResidentFirstSlot; slot < kGlyphSlots; ++slot) {
+        if (GlyphCache.codes[slot] == index) return slot;
+    }
+    for (int slot = 0; slot < kOnDemandSlots; ++slot) {
+        if (GlyphCache.codes[slot] == index) return slot;
+    }
+    return -1;
+}
+
+TEST_F(GlyphCacheTest, SlotSearchFindsTheSlotTheScanInOrderFinds) {
+    ASSERT_EQ(LoadGlyphFont(), 1);
+    // 450 misses: the on-demand slots wrap round and replace their first 50.
+    for (short index = 3000; index < 3450; ++index) Drawn(index);
+    for (int index = -3100; index <= 8100; ++index) {
+        const short i = static_cast<short>(index);
+        ASSERT_EQ(FindGlyphSlot(i), ScanInOrder(i)) << index;
+    }
+    EXPECT_EQ(FindGlyphSlot(0), kResidentFirstSlot + kResidentCount) << "0 is the first empty slot";
+}
+
 TEST_F(GlyphCacheTest, SingleInkBitsLandInTheirColumn) {
     ASSERT_EQ(LoadGlyphFont(), 1);
     const struct {

@@ -138,6 +138,27 @@ TEST(JoyoTable, IsJoyoKanjiTakesEucOrJisBytesAndNeverMatchesThePads) {
     EXPECT_EQ(IsJoyoKanji(0xA0, 0xA0), 0);
 }
 
+// The table scanned place by place, as the lookup's answer must be.
+int ScanJoyoTable(unsigned first, unsigned second) {
+    const unsigned char lead = static_cast<unsigned char>(first | 0x80);
+    const unsigned char trail = static_cast<unsigned char>(second | 0x80);
+    for (const char* text : JoyoTable) {
+        const unsigned char* place = reinterpret_cast<const unsigned char*>(text);
+        for (int i = 0; i < kJoyoPlacesPerString; ++i, place += 2) {
+            if (place[0] == lead && place[1] == trail) return 1;
+        }
+    }
+    return 0;
+}
+
+TEST(JoyoTable, IsJoyoKanjiAnswersAsAScanOfTheTableForEveryPairOfBytes) {
+    for (unsigned first = 0; first < 256; ++first) {
+        for (unsigned second = 0; second < 256; ++second) {
+            ASSERT_EQ(IsJoyoKanji(first, second), ScanJoyoTable(first, second)) << first << "," << second;
+        }
+    }
+}
+
 struct ColourCase {
     unsigned row;
     unsigned cell;

@@ -63,7 +63,7 @@ void DeleteSurfaceDC(HDC dc) {
     GDI_ASSERT(d == nullptr || !d->memory, "DeleteSurfaceDC on a memory DC");
     if (!d || d->memory) return;
     CheckNothingSelected(*d);
-    RemoveDc(dc);
+    Dcs().remove(dc);
 }
 
 void SetSurfaceDCGeometry(HDC dc, POINT origin, RECT clip) {
@@ -91,7 +91,7 @@ BOOL DeleteDC(HDC dc) {
     GDI_ASSERT(d->memory, "DeleteDC on a window's DC");
     if (!d->memory) return FALSE;
     CheckNothingSelected(*d);
-    RemoveDc(dc);
+    Dcs().remove(dc);
     return TRUE;
 }
 

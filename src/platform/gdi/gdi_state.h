@@ -98,17 +98,6 @@ inline DcTable& Dcs() {
     return dcTable;
 }
 
-// The DC SetPixel drew through last: glyphs are drawn pixel by pixel through
-// one DC, so most calls skip the table lookup. DCs never move while they
-// live; the one that goes is forgotten here as it is removed.
-struct HotDc {
-    WORD handle = 0;
-    DeviceContext* dc = nullptr;
-};
-extern constinit HotDc hotDc;
-// Removes a DC from the table.
-void RemoveDc(HDC dc);
-
 // The object behind `h` if it is of `kind`; a live object of another kind is
 // a programmer's error, a dead handle is simply refused.
 GdiObject* ObjectOf(HGDIOBJ h, ObjectKind kind);
@@ -127,6 +116,8 @@ const BitmapFont& FontOf(const DeviceContext& dc);
 
 // Fills a rectangle in surface coordinates (already clipped) with a brush.
 void FillSurfaceRect(DeviceContext& dc, RECT r, const BrushData& brush);
+// Fills a rectangle in surface coordinates (already clipped) with one colour.
+void FillSurfaceSolid(DeviceContext& dc, RECT r, Pixel p);
 
 // Sets one field of a DC's state and returns its old value (T{} for a bad DC).
 template <class T>

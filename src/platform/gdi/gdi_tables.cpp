@@ -6,20 +6,13 @@ namespace gdi::detail {
 
 constinit ObjectTable objectTable;
 
-// Constant-initialized, so the hot path reaches it without a guard.
 constinit DcTable dcTable;
-constinit HotDc hotDc;
 
 GdiObject* ObjectOf(HGDIOBJ h, ObjectKind kind) {
     GdiObject* o = Objects().get(h);
     if (!o) return nullptr;
     GDI_ASSERT(o->kind == kind, "a handle of the wrong kind of object");
     return o->kind == kind ? o : nullptr;
-}
-
-void RemoveDc(HDC dc) {
-    if (hotDc.handle == dc.value) hotDc = HotDc{};
-    Dcs().remove(dc);
 }
 
 DeviceContext* DcOf(HDC dc) {

@@ -1,5 +1,7 @@
-// Pixels and rectangles: SetPixel (the hot path of glyph drawing), brush
-// fills, frames, Rectangle, and the inverting focus and invert rectangles.
+// Pixels and rectangles: SetPixel and GetPixel, brush fills (made a tile at
+// a time, later rows copied), frames, Rectangle, and the inverting focus and
+// invert rectangles.
+#include <cstring>
 #include <utility>
 
 #include "platform/gdi/gdi_draw.h"
@@ -11,10 +13,27 @@ namespace {
 
 constexpr COLORREF kClrInvalid = 0xFFFFFFFF;
 constexpr gdi::Pixel kInvert = 0x00FFFFFF;
+// Rows narrower than this are made pixel by pixel rather than copied.
+constexpr int kNarrowRow = 16;
 
 int Mod(int a, int m) {
     const int r = a % m;
     return r < 0 ? r + m : r;
+}
+
+// Fills `width` pixels with the tile row repeated, starting at its column
+// `phase`: one period pixel by pixel, then the row so far copied after itself.
+void FillRowFromTile(gdi::Pixel* row, int width, const gdi::Pixel* tile, int period, int phase) {
+    const int first = width < period ? width : period;
+    for (int x = 0; x < first; ++x) {
+        row[x] = tile[phase];
+        if (++phase == period) phase = 0;
+    }
+    for (int done = first; done < width;) {
+        const int n = done < width - done ? done : width - done;
+        std::memcpy(row + done, row, static_cast<std::size_t>(n) * sizeof(gdi::Pixel));
+        done += n;
+    }
 }
 
 // Inverts the pixels of `r` (surface coordinates, clipped); with `dotted`
@@ -51,41 +70,42 @@ const BrushData* BrushOf(HBRUSH h) {
 
 namespace gdi::detail {
 
+void FillSurfaceSolid(DeviceContext& d, RECT r, Pixel p) {
+    if (IsEmpty(r)) return;
+    const std::size_t width = static_cast<std::size_t>(r.right - r.left);
+    for (int y = r.top; y < r.bottom; ++y) FillPixels(d.target->row(y) + r.left, width, p);
+}
+
 void FillSurfaceRect(DeviceContext& d, RECT r, const BrushData& brush) {
     if (brush.hollow || IsEmpty(r)) return;
     if (brush.width == 1 && brush.height == 1) {
-        const Pixel p = brush.tile[0][0];
-        for (int y = r.top; y < r.bottom; ++y) {
-            Pixel* row = d.target->row(y);
-            for (int x = r.left; x < r.right; ++x) row[x] = p;
-        }
+        FillSurfaceSolid(d, r, brush.tile[0][0]);
         return;
     }
     // The tile's (0, 0) falls on the brush origin, in logical coordinates.
     const int dx = d.state.origin.x + d.state.brushOrg.x;
     const int dy = d.state.origin.y + d.state.brushOrg.y;
-    const int startPhase = Mod(r.left - dx, brush.width);
-    for (int y = r.top; y < r.bottom; ++y) {
-        Pixel* row = d.target->row(y);
-        const Pixel* tile = brush.tile[Mod(y - dy, brush.height)];
-        // Walk the tile's columns alongside the row: no division per pixel.
-        int phase = startPhase;
-        for (int x = r.left; x < r.right; ++x) {
-            row[x] = tile[phase];
-            if (++phase == brush.width) phase = 0;
-        }
+    const int width = r.right - r.left;
+    const int phase = Mod(r.left - dx, brush.width);
+    // The first tile-height rows are made from the tile; every later row is
+    // the row one tile above it again, unless rows are too narrow to gain.
+    const int height = r.bottom - r.top;
+    const int made = width < kNarrowRow || height < brush.height ? height : brush.height;
+    for (int y = r.top; y < r.top + made; ++y) {
+        FillRowFromTile(d.target->row(y) + r.left, width, brush.tile[Mod(y - dy, brush.height)], brush.width,
+                        phase);
+    }
+    const std::size_t bytes = static_cast<std::size_t>(width) * sizeof(Pixel);
+    for (int y = r.top + made; y < r.bottom; ++y) {
+        std::memcpy(d.target->row(y) + r.left, d.target->row(y - brush.height) + r.left, bytes);
     }
 }
 
 }  // namespace gdi::detail
 
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour) {
-    DeviceContext* d = hotDc.dc;
-    if (dc.value != hotDc.handle || !d) {
-        d = Dcs().get(dc);
-        if (!d) return kClrInvalid;
-        hotDc = HotDc{dc.value, d};
-    }
+    DeviceContext* d = Dcs().get(dc);
+    if (!d) return kClrInvalid;
     x += d->state.origin.x;
     y += d->state.origin.y;
     const RECT& c = d->state.clip;
@@ -137,12 +157,10 @@ BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
         FillSurfaceRect(*d, ToSurface(*d, inside), *brush);
     }
     if (outline) {
-        BrushData ink;
-        ink.tile[0][0] = pen->pen.colour;
         RECT sides[4];
         int n = 0;
         FrameSides(all, sides, n);
-        for (int i = 0; i < n; ++i) FillSurfaceRect(*d, ToSurface(*d, sides[i]), ink);
+        for (int i = 0; i < n; ++i) FillSurfaceSolid(*d, ToSurface(*d, sides[i]), pen->pen.colour);
     }
     return TRUE;
 }

@@ -3,35 +3,34 @@
 // display presents directly); COLORREFs (0x00BBGGRR) are converted on entry.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <utility>
 #include <vector>
 
+#include "platform/gdi/pixel_blocks.h"
 #include "platform/kernel/wintypes.h"
 
 namespace gdi {
 
 using Pixel = std::uint32_t;
 
-// Pixels of 0 come from calloc and are left as it gives them: a large block
-// is fresh pages that the kernel maps in only when they are first drawn on,
-// so a surface made and never drawn (a window minimized at once) costs no
-// memory.
+// Pixels of 0 come zeroed from their block and are left as it gives them: a
+// new large block is fresh pages that the kernel maps in only when they are
+// first drawn on, so a surface made and never drawn (a window minimized at
+// once) costs no memory; a kept one (pixel_blocks.h) costs no page faults.
 template <typename T>
 struct ZeroedAllocator {
     using value_type = T;
     ZeroedAllocator() = default;
     template <typename U>
     ZeroedAllocator(const ZeroedAllocator<U>&) {}
-    T* allocate(std::size_t n) {
-        if (void* p = std::calloc(n, sizeof(T))) return static_cast<T*>(p);
-        throw std::bad_alloc();
-    }
-    void deallocate(T* p, std::size_t) { std::free(p); }
+    T* allocate(std::size_t n) { return static_cast<T*>(TakePixelBlock(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) { GivePixelBlock(p, n * sizeof(T)); }
     template <typename U>
-    void construct(U*) noexcept {}  // calloc's zero stays
+    void construct(U*) noexcept {}  // the block's zero stays
     template <typename U, typename... Args>
     void construct(U* p, Args&&... args) {
         ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
@@ -44,6 +43,15 @@ constexpr Pixel ToPixel(COLORREF c) {
 }
 constexpr COLORREF ToColorRef(Pixel p) {
     return RGB(static_cast<BYTE>(p >> 16), static_cast<BYTE>(p >> 8), static_cast<BYTE>(p));
+}
+
+// Stores `p` into n pixels, eight at a time: the compiler makes vector
+// stores of the eight.
+inline void FillPixels(Pixel* out, std::size_t n, Pixel p) {
+    for (std::size_t blocks = n / 8; blocks > 0; --blocks, out += 8) {
+        for (int k = 0; k < 8; ++k) out[k] = p;
+    }
+    for (std::size_t rest = n % 8; rest > 0; --rest) *out++ = p;
 }
 
 class Surface {
@@ -60,12 +68,10 @@ public:
         width_ = width > 0 ? width : 0;
         height_ = height > 0 ? height : 0;
         const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
-        if (fill == 0) {
-            Pixels().swap(pixels_);
-            pixels_.resize(count);
-        } else {
-            pixels_.assign(count, fill);
-        }
+        // Zeroed storage, filled once more for any other colour.
+        Pixels().swap(pixels_);
+        pixels_.resize(count);
+        if (fill != 0) FillPixels(pixels_.data(), count, fill);
     }
 
     bool contains(int x, int y) const {

@@ -4,6 +4,7 @@
 
 #include "platform/gdi/gdi_state.h"
 #include "platform/gdi/gdi_text.h"
+#include "platform/gdi/ink_store.h"
 #include "platform/gdi/stock_objects.h"
 
 using namespace gdi::detail;
@@ -19,19 +20,12 @@ const BitmapFont& FontOf(const DeviceContext& dc) {
 
 namespace {
 
+// One character's cell, at most 16 columns of its advance.
 void DrawCell(DeviceContext& d, const gdi::BitmapFont& font, unsigned char ch, int x, int y, gdi::Pixel ink) {
-    const RECT& c = d.state.clip;
     const std::uint16_t* rows = font.rows + static_cast<std::size_t>(ch) * font.height;
-    const int advance = font.advance[ch];
-    for (int r = 0; r < font.height; ++r) {
-        const int sy = y + r;
-        if (sy < c.top || sy >= c.bottom || rows[r] == 0) continue;
-        gdi::Pixel* row = d.target->row(sy);
-        for (int col = 0; col < advance && col < 16; ++col) {
-            const int sx = x + col;
-            if ((rows[r] & (0x8000u >> col)) && sx >= c.left && sx < c.right) row[sx] = ink;
-        }
-    }
+    const int advance = font.advance[ch] < 16 ? font.advance[ch] : 16;
+    auto row = [rows](int r) { return rows[r]; };
+    StoreInk<LeftmostBit::kHigh>(*d.target, d.state.clip, x, y, advance, font.height, row, ink);
 }
 
 // The columns from the cell's left edge to its last inked one.
@@ -55,9 +49,8 @@ BOOL TextOut(HDC dc, int x, int y, LPCSTR text, int count) {
     if (d->state.bkMode == OPAQUE) {
         int width = 0;
         for (int i = 0; i < count; ++i) width += font.advance[static_cast<unsigned char>(text[i])];
-        BrushData paper;
-        paper.tile[0][0] = ToDevice(d->state.bkColour);
-        FillSurfaceRect(*d, Intersect(RECT{sx, sy, sx + width, sy + font.height}, d->state.clip), paper);
+        FillSurfaceSolid(*d, Intersect(RECT{sx, sy, sx + width, sy + font.height}, d->state.clip),
+                         ToDevice(d->state.bkColour));
     }
     for (int i = 0; i < count; ++i) {
         const unsigned char ch = static_cast<unsigned char>(text[i]);

@@ -29,7 +29,7 @@ private:
 Clock& CurrentClock();
 void SetClock(Clock* clock);
 
-// Installs a clock for the lifetime of a scope (tests).
+// Installs a clock for the lifetime of a scope.
 class ScopedClock {
 public:
     explicit ScopedClock(Clock& clock) { SetClock(&clock); }

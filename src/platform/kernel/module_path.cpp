@@ -11,6 +11,19 @@ namespace {
 bool overridden = false;
 std::string overridePath;
 
+// readlink does not say whether it cut the path: a result that fills the
+// buffer is read again into a larger one.
+std::string ReadProgramFilePath() {
+    for (std::size_t size = 256; size <= (1u << 20); size *= 2) {
+        std::vector<char> link(size);
+        ssize_t n = ::readlink("/proc/self/exe", link.data(), link.size());
+        if (n <= 0) return {};
+        if (static_cast<std::size_t>(n) < link.size())
+            return std::string(link.data(), static_cast<std::size_t>(n));
+    }
+    return {};
+}
+
 }  // namespace
 
 namespace kernel {
@@ -22,16 +35,10 @@ void SetModuleFileNameForTest(const char* path) {
 
 std::string ModulePath() {
     if (overridden) return overridePath;
-    // readlink does not say whether it cut the path: a result that fills the
-    // buffer is read again into a larger one.
-    for (std::size_t size = 256; size <= (1u << 20); size *= 2) {
-        std::vector<char> link(size);
-        ssize_t n = ::readlink("/proc/self/exe", link.data(), link.size());
-        if (n <= 0) return {};
-        if (static_cast<std::size_t>(n) < link.size())
-            return std::string(link.data(), static_cast<std::size_t>(n));
-    }
-    return {};
+    // Read from the host once: the path cannot change while the program
+    // runs, and the search for the dictionary asks for it at every popup.
+    static const std::string path = ReadProgramFilePath();
+    return path;
 }
 
 }  // namespace kernel

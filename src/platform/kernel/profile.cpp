@@ -43,14 +43,14 @@ struct FileText {
 // but a regular file (a FIFO, a folder) counts as missing.
 FileText ReadWhole(const std::string& path) {
     FileText file;
-    int fd = kernel::OpenRegularFile(path.c_str(), O_RDONLY);
+    struct stat st {};
+    int fd = kernel::OpenRegularFile(path.c_str(), O_RDONLY, &st);
     if (fd < 0) {
         file.error = errno;
         file.state = errno == ENOENT || errno == ENOTDIR ? FileText::kMissing : FileText::kUnreadable;
         return file;
     }
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && static_cast<std::uintmax_t>(st.st_size) > kernel::kMaxProfileBytes) {
+    if (static_cast<std::uintmax_t>(st.st_size) > kernel::kMaxProfileBytes) {
         ::close(fd);
         file.state = FileText::kTooLarge;
         return file;

@@ -8,7 +8,7 @@
 
 namespace kernel {
 
-int OpenRegularFile(const char* path, int flags) {
+int OpenRegularFile(const char* path, int flags, struct stat* info) {
     if (!path || !*path) {
         errno = ENOENT;
         return -1;
@@ -32,6 +32,7 @@ int OpenRegularFile(const char* path, int flags) {
         errno = saved;
         return -1;
     }
+    if (info) *info = st;
     return fd;
 }
 
@@ -41,13 +42,6 @@ std::FILE* OpenRegularFileStream(const char* path) {
     std::FILE* stream = ::fdopen(fd, "rb");
     if (!stream) ::close(fd);
     return stream;
-}
-
-bool IsReadableRegularFile(const char* path) {
-    int fd = OpenRegularFile(path, O_RDONLY);
-    if (fd < 0) return false;
-    ::close(fd);
-    return true;
 }
 
 }  // namespace kernel

@@ -4,6 +4,8 @@
 // only a regular file is kept. Anything else counts as a missing file.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdio>
 
 namespace kernel {
@@ -11,11 +13,10 @@ namespace kernel {
 // A descriptor for reading (`flags` O_RDONLY) or also writing (O_WRONLY,
 // O_RDWR), in blocking mode and closed on exec; -1 with errno set when the
 // path cannot be opened or is not a regular file (ENOENT for a FIFO, a
-// device or a folder, so callers treat it as missing).
-int OpenRegularFile(const char* path, int flags);
+// device or a folder, so callers treat it as missing). When `info` is not
+// null it receives the file's status on success.
+int OpenRegularFile(const char* path, int flags, struct stat* info = nullptr);
 // The same as a stdio stream for reading ("rb"); null on failure.
 std::FILE* OpenRegularFileStream(const char* path);
-// True when `path` is a regular file this process can read.
-bool IsReadableRegularFile(const char* path);
 
 }  // namespace kernel
