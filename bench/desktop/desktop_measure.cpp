@@ -9,7 +9,6 @@
 // usage: desktop_measure PROGRAM GLYPH_FILE [--wm] [--scale N] [--seconds N] [--rounds N]
 // The X connection here only watches: it asks for map events on the root and
 // reads pixels, and never takes input from the programs under test.
-#include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -171,15 +170,11 @@ private:
     template <typename Match>
     bool WaitFor(int timeoutMs, Match match) {
         const auto until = Clock::now() + std::chrono::milliseconds(timeoutMs);
-        while (Clock::now() < until) {
-            while (xcb_generic_event_t* e = xcb_poll_for_event(x_)) {
-                const bool hit = match(e);
-                std::free(e);
-                if (hit) return true;
-            }
-            // Woken by the next event itself, not by a timer.
-            pollfd p{xcb_get_file_descriptor(x_), POLLIN, 0};
-            poll(&p, 1, 1);
+        // Woken by the next event itself, not by a timer.
+        while (xcb_generic_event_t* e = desktoptest::NextEvent(x_, until)) {
+            const bool hit = match(e);
+            std::free(e);
+            if (hit) return true;
         }
         return false;
     }

@@ -7,6 +7,10 @@
 // is closed and the program goes on.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
+#include <string>
+
 #include "desktop/desktop_program.h"
 
 namespace desktoptest {
@@ -30,6 +34,13 @@ protected:
         return area && area->size() >= 4 ? static_cast<int>((*area)[1] + (*area)[3]) : -1;
     }
     unsigned long Icon() { return WindowNamed("Sunaro"); }
+    // A number the window manager keeps on the root ("_NET_CURRENT_DESKTOP"),
+    // or -1 without one.
+    long RootNumber(const std::string& name) {
+        auto out = RunCommand("xprop -root -notype " + name + " 2>/dev/null");
+        const auto eq = out ? out->find('=') : std::string::npos;
+        return eq == std::string::npos ? -1 : std::atol(out->c_str() + eq + 1);
+    }
     // The icon's picture is on the screen: its title band is not the root's
     // black.
     bool IconShown() {
@@ -68,19 +79,28 @@ TEST_F(DesktopIconTest, IsADesktopIconOnEveryWorkspaceOffTheTaskbarAndTheSwitche
     EXPECT_NE(Property(icon, "_NET_WM_DESKTOP").find("4294967295"), std::string::npos);
     EXPECT_NE(Property(icon, "_NET_WM_ICON").find("32 x 32"), std::string::npos) << "no 32x32 program icon";
 
+    // Each step waits until the window manager has taken it, then the icon
+    // must be (or be again) on the screen.
     struct Step {
         const char* what;
         std::string command;
+        std::function<bool()> taken;
     };
+    const auto rootReads = [this](const char* name, long value) {
+        return [this, name, value] { return RootNumber(name) == value; };
+    };
+    // openbox refuses to iconify a desktop window, so nothing changes to wait
+    // for: the icon's state must still read normal.
+    const auto stillNormal = [&] { return Property(icon, "WM_STATE").find("Normal") != std::string::npos; };
     for (const Step& step :
-         {Step{"on another workspace", "xdotool set_desktop 2"},
-          Step{"back on the first", "xdotool set_desktop 0"}, Step{"show desktop", "wmctrl -k on"},
-          Step{"show desktop ended", "wmctrl -k off"},
-          Step{"iconify request", "xdotool windowminimize " + std::to_string(icon)}}) {
+         {Step{"on another workspace", "xdotool set_desktop 2", rootReads("_NET_CURRENT_DESKTOP", 2)},
+          Step{"back on the first", "xdotool set_desktop 0", rootReads("_NET_CURRENT_DESKTOP", 0)},
+          Step{"show desktop", "wmctrl -k on", rootReads("_NET_SHOWING_DESKTOP", 1)},
+          Step{"show desktop ended", "wmctrl -k off", rootReads("_NET_SHOWING_DESKTOP", 0)},
+          Step{"iconify request", "xdotool windowminimize " + std::to_string(icon), stillNormal}}) {
         SCOPED_TRACE(step.what);
         ASSERT_TRUE(RunCommand(step.command)) << step.command;
-        // Give the window manager its turn, then the icon must be (or be again) on the screen.
-        RunCommand("xprop -root _NET_CURRENT_DESKTOP");
+        EXPECT_TRUE(Eventually(step.taken, 5000)) << "the window manager did not take " << step.command;
         EXPECT_TRUE(Eventually([&] { return IconShown(); }, 5000));
     }
 
@@ -94,8 +114,16 @@ TEST_F(DesktopIconTest, IsADesktopIconOnEveryWorkspaceOffTheTaskbarAndTheSwitche
     EXPECT_TRUE(Eventually([&] {
         return ScreenPixel(icon_.x + icon_.width / 2, icon_.y + icon_.height / 2) == kHolderColour;
     })) << "the icon stayed above the window over it";
+    // The switch is over once the window manager lets the keyboard go: a key
+    // typed then reaches the holder (one typed meanwhile goes to the switcher).
+    const auto typed = [&] { return FileText(work_ + "/typed").size(); };
     for (int i = 0; i < 3; ++i) {
         xdotool("key alt+Tab");
+        const std::size_t before = typed();
+        EXPECT_TRUE(Eventually([&] {
+            xdotool("key x");
+            return typed() > before;
+        })) << "the keyboard never came back to the holder";
         EXPECT_NE(FocusWindow(), icon) << "Alt-Tab gave the icon the keyboard";
     }
 }
@@ -114,12 +142,15 @@ TEST_F(DesktopIconTest, IsDraggedAndSurvivesAWindowManagerRestart) {
     const Geometry dropped{icon_.x + 200, icon_.y - 300, icon_.width, icon_.height};
     icon_ = dropped;
 
-    // The restarted window manager takes the icon into a frame of its own.
+    // The restarted window manager takes the icon into a frame of its own;
+    // it has finished starting once it gives the keyboard back to the window
+    // that had it (the icon, since the drag). A click before then may lose
+    // the keyboard to its start.
     const unsigned long frame = ParentOf(Icon());
     ASSERT_TRUE(RunCommand("openbox --restart"));
     ASSERT_TRUE(Eventually([&] {
         const unsigned long now = ParentOf(Icon());
-        return now != 0 && now != frame;
+        return now != 0 && now != frame && FocusWindow() == Icon();
     })) << "openbox did not restart";
     EXPECT_TRUE(Eventually([&] {
         auto g = GeometryOf(Icon());

@@ -41,14 +41,11 @@ std::vector<unsigned long> Lines(const std::optional<std::string>& out) {
     return ids;
 }
 
-// The mapped windows on the screen (popups the display keeps parked off
-// the screen between uses are not).
+// The mapped windows on the screen.
 std::vector<std::pair<unsigned long, Geometry>> OnScreen() {
     std::vector<std::pair<unsigned long, Geometry>> out;
-    for (unsigned long w : VisibleWindows()) {
-        auto g = GeometryOf(w);
-        if (g && g->x > -1000 && g->y > -1000) out.emplace_back(w, *g);
-    }
+    for (unsigned long w : VisibleWindows())
+        if (auto g = GeometryOf(w)) out.emplace_back(w, *g);
     return out;
 }
 

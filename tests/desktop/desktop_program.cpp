@@ -3,10 +3,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "platform/gdi/gdi.h"
 #include "platform/image/png_file.h"
@@ -81,16 +79,18 @@ void DesktopProgram::xdotool(const std::string& args) {
 void DesktopProgram::StartOnDesktop(const std::vector<std::string>& args) {
     program_ = std::make_unique<ProgramProcess>(SUNARO_PROGRAM, args, work_, log_);
     // A window manager may move a new window before it lets it be (and the
-    // window found may vanish meanwhile): wait until two looks agree.
+    // window found may vanish meanwhile): wait until three looks in a row
+    // agree.
     std::optional<Geometry> last;
+    int agreeing = 0;
     ASSERT_TRUE(Eventually([&] {
         auto g = GeometryOf(WindowNamed("Sunaro"));
-        const bool settled = g && last && g->x == last->x && g->y == last->y && g->width == last->width &&
-                             g->height == last->height;
+        const bool same = g && last && *g == *last;
+        agreeing = same ? agreeing + 1 : 0;
         last = g;
-        if (settled) icon_ = *g;
-        if (!settled) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        return settled;
+        if (agreeing < 2) return false;
+        icon_ = *g;
+        return true;
     })) << log();
     // The icon is mapped with its picture in place: it shows the title's
     // navy band at once.

@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
-#include <thread>
 
 #include "desktop/x_session.h"
 #include "platform/display/x11/x11_display.h"
@@ -37,12 +36,7 @@ public:
     std::optional<unsigned> PixelWhenMappedAgain(int width, int x, int y, int timeoutMs = 5000) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         bool unmapped = false;
-        while (std::chrono::steady_clock::now() < until) {
-            xcb_generic_event_t* e = xcb_poll_for_event(c_);
-            if (!e) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                continue;
-            }
+        while (xcb_generic_event_t* e = NextEvent(c_, until)) {
             const int type = e->response_type & 0x7F;
             bool mapped = false;
             if (type == XCB_UNMAP_NOTIFY || type == XCB_MAP_NOTIFY) {
@@ -116,8 +110,7 @@ protected:
         const bool ok = until([&] {
             const unsigned long w = WindowNamed(title);
             auto g = GeometryOf(w);
-            return g && g->x == where.x && g->y == where.y && g->width == where.width &&
-                   g->height == where.height && Viewable(w);
+            return g && *g == where && Viewable(w);
         });
         if (!ok) {
             const unsigned long w = WindowNamed(title);

@@ -8,6 +8,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -69,13 +70,16 @@ bool WindowManagerManages() {
     bool managed = false;
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!managed && std::chrono::steady_clock::now() < until) {
+        // A map the window manager dropped is asked again when a tenth of a
+        // second passes with no reparenting.
         xcb_unmap_window(c, probe);
         xcb_map_window(c, probe);
         xcb_flush(c);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
-            managed = managed || (e->response_type & 0x7F) == XCB_REPARENT_NOTIFY;
+        const auto retry = std::min(until, std::chrono::steady_clock::now() + std::chrono::milliseconds(100));
+        while (xcb_generic_event_t* e = NextEvent(c, retry)) {
+            managed = (e->response_type & 0x7F) == XCB_REPARENT_NOTIFY;
             std::free(e);
+            if (managed) break;
         }
     }
     xcb_destroy_window(c, probe);
@@ -121,8 +125,7 @@ std::unique_ptr<XSession> XSession::Start(const SessionOptions& options, std::st
         *error = "Xvfb did not start";
         return nullptr;
     }
-    s->display_ = ":" + number;
-    setenv("DISPLAY", s->display_.c_str(), 1);
+    setenv("DISPLAY", (":" + number).c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
     if (options.desktop == Desktop::Bare) return s;
     s->windowManager_ = Spawn({"openbox", "--sm-disable"});
@@ -176,6 +179,18 @@ std::string Quoted(const std::string& text) {
 }
 
 }  // namespace
+
+xcb_generic_event_t* NextEvent(xcb_connection_t* c, std::chrono::steady_clock::time_point until) {
+    for (;;) {
+        if (xcb_generic_event_t* e = xcb_poll_for_event(c)) return e;
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || xcb_connection_has_error(c)) return nullptr;
+        // Woken by the event itself.
+        pollfd p{xcb_get_file_descriptor(c), POLLIN, 0};
+        poll(&p, 1, static_cast<int>(left.count()) + 1);
+    }
+}
 
 bool Eventually(const std::function<bool()>& done, int timeoutMs) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -288,10 +303,11 @@ unsigned RootPixel(xcb_connection_t* c, int x, int y) {
 }
 
 std::optional<unsigned> ScreenPixel(int x, int y) {
-    auto out = RunCommand("xwd -root -silent | convert xwd:- -format '%[hex:p{" + std::to_string(x) + "," +
-                          std::to_string(y) + "}]' info:");
-    if (!out || out->empty()) return std::nullopt;
-    return static_cast<unsigned>(std::stoul(out->substr(0, 6), nullptr, 16));
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    std::optional<unsigned> pixel;
+    if (!xcb_connection_has_error(c)) pixel = RootPixel(c, x, y);
+    xcb_disconnect(c);
+    return pixel;
 }
 
 bool Screenshot(const std::string& pngPath) {

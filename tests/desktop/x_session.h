@@ -7,6 +7,7 @@
 #include <sys/types.h>
 #include <xcb/xcb.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -34,12 +35,8 @@ public:
     // this returns) and sets DISPLAY for this process and its children; null
     // with a reason when it cannot.
     static std::unique_ptr<XSession> Start(const SessionOptions& options, std::string* error);
-    static std::unique_ptr<XSession> Start(bool windowManager, std::string* error) {
-        return Start(SessionOptions{windowManager ? Desktop::Openbox : Desktop::Bare}, error);
-    }
     ~XSession();
 
-    const std::string& display() const { return display_; }
     // Ends the panel and waits until the work area is the whole screen again.
     bool StopPanel();
     // Starts the panel and waits until it has taken its part of the screen.
@@ -50,7 +47,6 @@ private:
     pid_t server_ = -1;
     pid_t windowManager_ = -1;
     pid_t panel_ = -1;
-    std::string display_;
     int width_ = 0;
     int height_ = 0;
 };
@@ -69,6 +65,7 @@ std::optional<std::string> RunCommand(const std::string& command);
 
 struct Geometry {
     int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const Geometry&) const = default;
 };
 // The one window whose title is exactly `title`, or 0 (none or several).
 unsigned long WindowNamed(const std::string& title);
@@ -86,7 +83,12 @@ std::vector<unsigned long> VisibleWindows();
 // The colour 0xRRGGBB of one pixel of the first screen's root, read through
 // a client's own connection (0 when it cannot be read).
 unsigned RootPixel(xcb_connection_t* c, int x, int y);
-// The colour 0xRRGGBB of one screen pixel, from a screenshot of the root.
+
+// The connection's next event (the caller frees it), waited for up to
+// `until`; nullptr once that has passed.
+xcb_generic_event_t* NextEvent(xcb_connection_t* c, std::chrono::steady_clock::time_point until);
+// The colour 0xRRGGBB of one screen pixel, read through a connection of its
+// own to the session's display; nullopt when none can be opened.
 std::optional<unsigned> ScreenPixel(int x, int y);
 // The whole screen as a PNG file; false when it could not be taken.
 bool Screenshot(const std::string& pngPath);

@@ -41,6 +41,8 @@ TEST_F(ClassBackgroundTest, StockBrushesAndSystemColoursEraseInTheirOwnColours) 
         user::RunPendingMessages();
         EXPECT_EQ(screen.screenshot().at(120, 115), gdi::ToPixel(row.colour));
         DestroyWindow(w);
+        // Classes outlive the test: gone, so that a repeated run registers it anew.
+        UnregisterClass(name.c_str(), HINSTANCE{});
     }
     DeleteObject(rows[4].brush);
 }

@@ -178,7 +178,6 @@ BOOL IsDialogMessage(HWND dialog, MSG* message);
 void MapDialogRect(HWND dialog, RECT* rect);
 
 // ---- directory lists ----
-inline constexpr UINT DDL_READWRITE = 0x0000;
 inline constexpr UINT DDL_HIDDEN = 0x0002;
 inline constexpr UINT DDL_DIRECTORY = 0x0010;
 inline constexpr UINT DDL_DRIVES = 0x4000;

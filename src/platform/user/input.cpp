@@ -113,12 +113,8 @@ void Mouse(const display::InputEvent& e) {
     const bool client = hit == HTCLIENT;
     if (e.kind == Kind::ButtonDown && !GetCapture()) {
         const HWND top = TopLevelOf(target);
-        if (top != ActiveWindow() && RoleOf(*Find(top)) != display::Role::Popup) {
-            BringWindowToTop(top);
-            Activate(top, true);
-        } else if (top != ActiveWindow()) {
-            Activate(top, true);
-        }
+        // Activate raises the window it activates.
+        if (top != ActiveWindow()) Activate(top, true);
         if (!Find(target)) return;
     }
 
@@ -213,23 +209,17 @@ void HandleInput(const display::InputEvent& e) {
             Key(e);
             break;
         case Kind::CloseRequest:
-            Windows().forEach([&](HWND h, Window& w) {
-                if (w.native == e.window && InputAllowed(h)) PostMessage(h, WM_SYSCOMMAND, SC_CLOSE, 0);
-            });
+            if (HWND h = WindowOfNative(e.window); h && InputAllowed(h))
+                PostMessage(h, WM_SYSCOMMAND, SC_CLOSE, 0);
             break;
-        case Kind::Destroyed: {
+        case Kind::Destroyed:
             // Closed for good by another program: the window goes as
             // DestroyWindow takes it, without its native window.
-            HWND gone{};
-            Windows().forEach([&](HWND h, Window& w) {
-                if (w.native == e.window) {
-                    w.native = 0;
-                    gone = h;
-                }
-            });
-            if (gone) DestroyWindow(gone);
+            if (HWND gone = WindowOfNative(e.window)) {
+                Find(gone)->native = 0;
+                DestroyWindow(gone);
+            }
             break;
-        }
         case Kind::WorkAreaChanged:
             RelayIcons();
             break;

@@ -4,9 +4,11 @@
 // and the pointer tokens. ResetWindowLayer puts all of it back to its start
 // at once, so what one test did never reaches the next.
 //
-// Outside this record, on purpose: the registered classes (they stay, as the
-// platform's own classes do), the display in use, and what a window's class
-// procedure hangs on the window (freed with it).
+// Outside this record, on purpose: the registered classes and the counter of
+// their atoms (they stay, as the platform's own classes do), the display in
+// use, the help viewer's file and topic (winhelp.cpp: one help window for
+// the program), and what a window's class procedure hangs on the window
+// (freed with it).
 #pragma once
 
 #include <array>
@@ -121,6 +123,7 @@ struct LayerState {
     HCURSOR cursor;
     std::unordered_map<WORD, WindowDC> windowDCs;
     PointerRing pointers;
+    bool programIconOffered = false;  // the display has the program's icon
     // The dialog being created, until its window has a handle to hang it on.
     const DialogState* creatingDialog = nullptr;
 };

@@ -7,7 +7,6 @@
 
 inline constexpr UINT VK_LBUTTON = 0x01;
 inline constexpr UINT VK_RBUTTON = 0x02;
-inline constexpr UINT VK_CANCEL = 0x03;
 inline constexpr UINT VK_MBUTTON = 0x04;
 inline constexpr UINT VK_BACK = 0x08;
 inline constexpr UINT VK_TAB = 0x09;
@@ -33,7 +32,6 @@ inline constexpr UINT VK_ADD = 0x6B;
 inline constexpr UINT VK_DECIMAL = 0x6E;
 inline constexpr UINT VK_DIVIDE = 0x6F;
 inline constexpr UINT VK_F1 = 0x70;
-inline constexpr UINT VK_F10 = 0x79;
 inline constexpr UINT VK_SUBTRACT = 0x6D;   // '-' on the keypad
 inline constexpr UINT VK_OEM_MINUS = 0xBD;  // '-' on the main keyboard
 inline constexpr UINT VK_F4 = 0x73;         // with Alt: close the window

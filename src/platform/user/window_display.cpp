@@ -5,6 +5,7 @@
 
 #include "platform/display/headless/headless_display.h"
 #include "platform/user/dialog_internal.h"
+#include "platform/user/layer_state.h"
 #include "platform/user/menu_state.h"
 #include "platform/user/user_driver.h"
 #include "platform/user/window_state.h"
@@ -38,12 +39,12 @@ display::Role RoleOf(const Window& w) {
 }
 
 void OfferProgramIcon(const Window& w) {
-    static display::Display* given = nullptr;
-    if (given == &Screen() || !w.cls) return;
+    bool& offered = Layer().programIconOffered;
+    if (offered || !w.cls) return;
     gdi::Surface argb;
     if (!IconPicture(w.cls->wc.hIcon, argb)) return;
     Screen().setProgramIcon(argb);
-    given = &Screen();
+    offered = true;
 }
 
 void SyncNative(Window& w) {
@@ -77,6 +78,8 @@ void PresentDirty() {
 namespace user {
 
 void SetDisplay(display::Display* d) {
+    // A new display has not had the program's icon yet.
+    if (d != detail::current) detail::Layer().programIconOffered = false;
     detail::current = d;
 }
 

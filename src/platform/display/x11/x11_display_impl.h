@@ -55,8 +55,6 @@ public:
     void capturePointer(std::optional<NativeId> id) override;
     std::optional<InputEvent> wait(Milliseconds timeout) override;
 
-    int scale() const { return scale_; }
-
 private:
     struct Native {
         xcb_window_t window = 0;
@@ -78,10 +76,15 @@ private:
     NativeId idOf(xcb_window_t w) const;
     xcb_window_t makeWindow(const Native& n);
     void map(Native& n);
-    void unmap(Native& n);
-    void dropWindow(Native& n);
+    // Whether the window had the keyboard (handed on by then).
+    bool unmap(Native& n);
+    // What goes with a native window's X window: everything; all but the
+    // picture (a new role's window shows it); all but the window itself
+    // (another client destroyed it).
+    enum class Drop { All, KeepPixmap, WindowGone };
+    void dropWindow(Native& n, Drop what);
     bool focusIsOn(xcb_window_t w);
-    void focusFallback(NativeId except);
+    void focusFallback();
     void keepPopupsOnTop();
     void mapPending(bool blocking);
     // ---- properties (x11_window_properties.cpp) ----
@@ -102,6 +105,7 @@ private:
     std::optional<InputEvent> keyEvent(const xcb_key_press_event_t& e, bool down);
     bool isAutoRepeat(const xcb_key_release_event_t& release);
     void connectionLost();
+    std::optional<InputEvent> nextReady();
 
     int toScreen(int v) const { return v * scale_; }
     int toProgram(int v) const { return v >= 0 ? v / scale_ : -((-v + scale_ - 1) / scale_); }
@@ -115,7 +119,7 @@ private:
     xcb_atom_t wmDeleteWindow_ = 0;
     xcb_atom_t wmState_ = 0;
     xcb_atom_t motifHints_ = 0;
-    xcb_gcontext_t gc_ = 0;
+    xcb_gcontext_t gc_ = 0;  // its foreground: the face of a window without a picture
     xcb_key_symbols_t* keys_ = nullptr;
     std::size_t maxRequestBytes_ = 0;
     Size real_;  // screen pixels

@@ -155,9 +155,7 @@ std::optional<InputEvent> X11Display::convert(xcb_generic_event_t* e) {
             Native* n = find(id);
             if (!n) return std::nullopt;
             if (capture_ == id) capture_.reset();
-            if (grabbed_ == n->window) grabbed_ = 0;
-            byWindow_.erase(n->window);
-            if (n->pixmap) xcb_free_pixmap(c_, n->pixmap);
+            dropWindow(*n, Drop::WindowGone);
             windows_.erase(id);
             InputEvent out;
             out.kind = InputEvent::Kind::Destroyed;
@@ -182,9 +180,7 @@ std::optional<InputEvent> X11Display::convert(xcb_generic_event_t* e) {
                     return std::nullopt;
                 const Rect before = workArea_;
                 readWorkArea();
-                if (before.left == workArea_.left && before.top == workArea_.top &&
-                    before.right == workArea_.right && before.bottom == workArea_.bottom)
-                    return std::nullopt;
+                if (before == workArea_) return std::nullopt;
                 InputEvent out;
                 out.kind = InputEvent::Kind::WorkAreaChanged;
                 return out;
@@ -229,12 +225,16 @@ void X11Display::connectionLost() {
     grabbed_ = 0;
 }
 
+// The oldest event converted ahead of its turn, if any.
+std::optional<InputEvent> X11Display::nextReady() {
+    if (ready_.empty()) return std::nullopt;
+    InputEvent e = ready_.front();
+    ready_.pop_front();
+    return e;
+}
+
 std::optional<InputEvent> X11Display::wait(Milliseconds timeout) {
-    if (!ready_.empty()) {
-        InputEvent e = ready_.front();
-        ready_.pop_front();
-        return e;
-    }
+    if (auto e = nextReady()) return e;
     if (!lost_) {
         mapPending(timeout != 0);
         applyCapture();
@@ -252,11 +252,7 @@ std::optional<InputEvent> X11Display::wait(Milliseconds timeout) {
             }
             if (xcb_connection_has_error(c_)) connectionLost();
         }
-        if (!ready_.empty()) {
-            InputEvent e = ready_.front();
-            ready_.pop_front();
-            return e;
-        }
+        if (auto e = nextReady()) return e;
         int wait = -1;
         if (timeout != kForever) {
             const auto spent =

@@ -164,8 +164,10 @@ X11Display::X11Display(xcb_connection_t* connection, int screen, int scale, int 
         }
     }
     gc_ = xcb_generate_id(c_);
-    const std::uint32_t noExposures = 0;
-    xcb_create_gc(c_, gc_, screen_->root, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+    // In the order of the value mask's bits. The foreground is what a window
+    // shown before its first picture holds: the button face.
+    const std::uint32_t gcValues[] = {0x00C0C0C0, 0};
+    xcb_create_gc(c_, gc_, screen_->root, XCB_GC_FOREGROUND | XCB_GC_GRAPHICS_EXPOSURES, gcValues);
     keys_ = xcb_key_symbols_alloc(c_);
     if (scale_ > 1) shared_ = std::make_unique<SharedPixels>(c_);
     maxRequestBytes_ = static_cast<std::size_t>(xcb_get_maximum_request_length(c_)) * 4;
@@ -178,7 +180,7 @@ X11Display::X11Display(xcb_connection_t* connection, int screen, int scale, int 
 }
 
 X11Display::~X11Display() {
-    for (auto& [id, n] : windows_) dropWindow(n);
+    for (auto& [id, n] : windows_) dropWindow(n, Drop::All);
     shared_.reset();
     if (keys_) xcb_key_symbols_free(keys_);
     xcb_free_gc(c_, gc_);

@@ -6,6 +6,7 @@
 
 #include "platform/display/x11/magnify.h"
 #include "platform/display/x11/x11_display_impl.h"
+#include "platform/kernel/rect.h"
 
 namespace display {
 namespace {
@@ -14,8 +15,6 @@ namespace {
 constexpr std::size_t kPutImageHeader = 24;
 // What one magnified batch of rows may take in memory.
 constexpr std::size_t kScratchPixels = 64 * 1024;
-// The colour of a window shown before its first picture (the button face).
-constexpr std::uint32_t kUnpainted = 0x00C0C0C0;
 
 }  // namespace
 
@@ -27,12 +26,10 @@ void X11Display::ensurePixmap(Native& n, int width, int height) {
     n.pixmap = xcb_generate_id(c_);
     n.pixmapWidth = width;
     n.pixmapHeight = height;
+    // It holds nothing: the next present fills all of it.
     n.fresh = true;
     xcb_create_pixmap(c_, screen_->root_depth, n.pixmap, screen_->root, static_cast<std::uint16_t>(width),
                       static_cast<std::uint16_t>(height));
-    xcb_change_gc(c_, gc_, XCB_GC_FOREGROUND, &kUnpainted);
-    const xcb_rectangle_t all{0, 0, static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(height)};
-    xcb_poly_fill_rectangle(c_, n.pixmap, gc_, 1, &all);
     xcb_change_window_attributes(c_, n.window, XCB_CW_BACK_PIXMAP, &n.pixmap);
 }
 
@@ -80,9 +77,8 @@ void X11Display::present(NativeId id, const gdi::Surface& whole, Rect dirty) {
     Native* n = find(id);
     if (!n || whole.empty()) return;
     ensurePixmap(*n, toScreen(whole.width()), toScreen(whole.height()));
-    if (n->fresh) dirty = Rect{0, 0, whole.width(), whole.height()};
-    const Rect r{std::max(dirty.left, 0), std::max(dirty.top, 0), std::min(dirty.right, whole.width()),
-                 std::min(dirty.bottom, whole.height())};
+    const RECT all{0, 0, whole.width(), whole.height()};
+    const Rect r{n->fresh ? all : kernel::Intersect(dirty, all)};
     if (r.empty()) return;
     putRows(*n, whole, scale_ == 1 ? Rect{0, r.top, whole.width(), r.bottom} : r);
     n->fresh = false;

@@ -62,16 +62,19 @@ NativeId X11Display::create(Rect r, Role role, std::string_view title) {
     return id;
 }
 
-void X11Display::dropWindow(Native& n) {
+void X11Display::dropWindow(Native& n, Drop what) {
     if (grabbed_ == n.window) {
-        xcb_ungrab_pointer(c_, XCB_CURRENT_TIME);
+        // A destroyed window's grab ended with it.
+        if (what != Drop::WindowGone) xcb_ungrab_pointer(c_, XCB_CURRENT_TIME);
         grabbed_ = 0;
     }
     byWindow_.erase(n.window);
-    xcb_destroy_window(c_, n.window);
-    if (n.pixmap) xcb_free_pixmap(c_, n.pixmap);
+    if (what != Drop::WindowGone) xcb_destroy_window(c_, n.window);
     n.window = 0;
-    n.pixmap = 0;
+    if (what != Drop::KeepPixmap && n.pixmap) {
+        xcb_free_pixmap(c_, n.pixmap);
+        n.pixmap = 0;
+    }
 }
 
 void X11Display::destroy(NativeId id) {
@@ -79,9 +82,9 @@ void X11Display::destroy(NativeId id) {
     if (!n) return;
     if (capture_ == id) capture_.reset();
     const bool hadFocus = n->mapped && Managed(n->role) && focusIsOn(n->window);
-    dropWindow(*n);
+    dropWindow(*n, Drop::All);
     windows_.erase(id);
-    if (hadFocus) focusFallback(id);
+    if (hadFocus) focusFallback();
 }
 
 void X11Display::setBounds(NativeId id, Rect r) {
@@ -119,7 +122,13 @@ void X11Display::setVisible(NativeId id, bool visible) {
 }
 
 void X11Display::map(Native& n) {
-    if (!n.pixmap) ensurePixmap(n, toScreen(n.bounds.width()), toScreen(n.bounds.height()));
+    if (!n.pixmap) {
+        // Shown before its first picture: the GC's button face until then.
+        ensurePixmap(n, toScreen(n.bounds.width()), toScreen(n.bounds.height()));
+        const xcb_rectangle_t all{0, 0, static_cast<std::uint16_t>(n.pixmapWidth),
+                                  static_cast<std::uint16_t>(n.pixmapHeight)};
+        xcb_poly_fill_rectangle(c_, n.pixmap, gc_, 1, &all);
+    }
     if (Managed(n.role)) {
         // A window opened while Sunaro holds the keyboard (the user's answer:
         // a dialog from a menu) may take it; one that opens by itself may not.
@@ -137,7 +146,7 @@ void X11Display::map(Native& n) {
     }
 }
 
-void X11Display::unmap(Native& n) {
+bool X11Display::unmap(Native& n) {
     const bool hadFocus = Managed(n.role) && focusIsOn(n.window);
     xcb_unmap_window(c_, n.window);
     n.mapped = false;
@@ -153,7 +162,8 @@ void X11Display::unmap(Native& n) {
                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char*>(&note));
     }
-    if (hadFocus) focusFallback(idOf(n.window));
+    if (hadFocus) focusFallback();
+    return hadFocus;
 }
 
 // Windows shown and presented since they were last hidden are mapped at any
@@ -178,14 +188,8 @@ void X11Display::setRole(NativeId id, Role role) {
     // when it first sees a window: a new role is a new X window, over the
     // same picture.
     const bool wasMapped = n->mapped;
-    const bool hadFocus = wasMapped && Managed(n->role) && focusIsOn(n->window);
-    if (wasMapped) unmap(*n);
-    if (grabbed_ == n->window) {
-        xcb_ungrab_pointer(c_, XCB_CURRENT_TIME);
-        grabbed_ = 0;
-    }
-    byWindow_.erase(n->window);
-    xcb_destroy_window(c_, n->window);
+    const bool hadFocus = wasMapped && unmap(*n);
+    dropWindow(*n, Drop::KeepPixmap);
     n->role = role;
     n->window = makeWindow(*n);
     byWindow_[n->window] = id;
@@ -222,11 +226,11 @@ bool X11Display::focusIsOn(xcb_window_t w) {
 
 // The keyboard was on a Sunaro window that is going: it goes to the newest
 // dialog still shown, else to the icon.
-void X11Display::focusFallback(NativeId except) {
+void X11Display::focusFallback() {
     const Native* to = nullptr;
     NativeId newest = 0;
     for (const auto& [id, n] : windows_) {
-        if (id == except || !n.mapped || !Managed(n.role)) continue;
+        if (!n.mapped || !Managed(n.role)) continue;
         if (n.role != Role::Icon && id > newest) {
             newest = id;
             to = &n;

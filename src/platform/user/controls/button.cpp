@@ -4,6 +4,8 @@
 // button is released inside it. Radio buttons change their check only when
 // told (BM_SETCHECK), except BS_AUTORADIOBUTTON, which checks itself and
 // clears the other automatic ones of its group.
+#include <memory>
+
 #include "platform/gdi/gdi.h"
 #include "platform/user/control_paint.h"
 #include "platform/user/control_text.h"
@@ -20,8 +22,9 @@ struct ButtonState : ClassData {
     bool focused = false;
 };
 
+// Made at WM_CREATE and freed at WM_DESTROY, as the other controls' states.
 ButtonState* StateOf(HWND w) {
-    return AttachClassData<ButtonState>(w);
+    return ClassDataOf<ButtonState>(w);
 }
 
 DWORD Type(HWND w) {
@@ -157,13 +160,14 @@ LRESULT ButtonProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
         SetClassData(w, nullptr);
         return DefWindowProc(w, message, wParam, lParam);
     }
+    if (message == WM_CREATE) {
+        SetClassData(w, std::make_unique<ButtonState>());
+        return 0;
+    }
     ButtonState* state = StateOf(w);
     if (!state) return DefWindowProc(w, message, wParam, lParam);
     ButtonState& s = *state;
     switch (message) {
-        case WM_CREATE:
-            s = ButtonState{};
-            return 0;
         case WM_GETDLGCODE: {
             const DWORD t = Type(w);
             if (t == BS_DEFPUSHBUTTON) return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
