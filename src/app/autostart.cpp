@@ -1,5 +1,6 @@
 #include "app/autostart.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -92,11 +93,13 @@ int RunAutostartCommand(bool on) {
     if (entry.empty()) return Fail("there is no home folder for the autostart entry (HOME is not set)");
     std::string folder = entry.substr(0, entry.rfind('/'));
     if (on && !kernel::MakeFolders(folder)) return Fail("the folder " + folder + " cannot be made");
+    // With no folder there is no entry to remove.
+    struct stat st {};
+    if (!on && ::stat(folder.c_str(), &st) != 0) {
+        std::printf("Sunaro was not set to start at login (no %s)\n", entry.c_str());
+        return 0;
+    }
     if (std::string why = kernel::PrivateFolderProblem(folder); !why.empty()) {
-        if (!on && why.starts_with("cannot be reached")) {
-            std::printf("Sunaro was not set to start at login (no %s)\n", entry.c_str());
-            return 0;
-        }
         return Fail("the folder " + folder + " " + why + ": the autostart entry is left alone");
     }
 

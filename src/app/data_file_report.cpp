@@ -9,17 +9,21 @@
 #include "dictionary/text_encoding.h"
 #include "settings/settings.h"
 
-static void ReportIfMissing(const char* settingFolder, const char* name, const char* consequence) {
-    static char path[kDataPathSize];
+// True when the file is found, its path then in `path`; else says so.
+static bool ReportIfMissing(const char* settingFolder, const char* name, const char* consequence,
+                            char* path) {
     static char folders[3 * kDataPathSize];
-    if (FindDataFile(settingFolder, name, path)) return;
+    if (FindDataFile(settingFolder, name, path)) return true;
     DescribeDataFolders(settingFolder, folders, sizeof folders);
     std::fprintf(stderr, "sunaro: no readable %s in %s: %s\n", name, folders, consequence);
+    return false;
 }
 
 void ReportMissingDataFiles(void) {
     static char dictionary[kDataPathSize];
-    ReportIfMissing(Settings.DictPath, kDictionaryFileName, "no popup will open");
-    ReportIfMissing(FontFolder, kGlyphFileName, "Japanese text stays blank");
-    if (FindDictionaryFile(dictionary)) WarnIfDictionaryNotEucJp(dictionary);
+    static char glyphs[kDataPathSize];
+    const bool haveDictionary =
+        ReportIfMissing(Settings.DictPath, kDictionaryFileName, "no popup will open", dictionary);
+    ReportIfMissing(FontFolder, kGlyphFileName, "Japanese text stays blank", glyphs);
+    if (haveDictionary) WarnIfDictionaryNotEucJp(dictionary);
 }

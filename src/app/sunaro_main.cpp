@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/autostart.h"
@@ -105,7 +106,8 @@ int main(int argc, char** argv) {
     }
     desktopOptions.clockSpeed = TestClockSpeed();
     FastClock fastClock(desktopOptions.clockSpeed);
-    if (desktopOptions.clockSpeed > 1) kernel::SetClock(&fastClock);
+    std::optional<kernel::ScopedClock> useFastClock;
+    if (desktopOptions.clockSpeed > 1) useFastClock.emplace(fastClock);
     std::unique_ptr<display::Display> desktop = display::CreateX11Display(&error, desktopOptions);
     if (!desktop) {
         std::fprintf(stderr, "sunaro: %s; --snapshot FILE.png draws a popup into a picture instead\n",
@@ -115,6 +117,5 @@ int main(int argc, char** argv) {
     user::SetDisplay(desktop.get());
     int code = WinMain(kInstance, 0, nullptr, SW_SHOWNORMAL);
     user::SetDisplay(nullptr);
-    kernel::SetClock(nullptr);
     return code;
 }

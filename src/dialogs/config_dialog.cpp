@@ -6,10 +6,10 @@
 #include "dialogs/area_picker.h"
 #include "dialogs/color_dialog.h"
 #include "dialogs/path_dialogs.h"
-#include "platform/kernel/format.h"
 #include "platform/user/dialog.h"
 #include "platform/user/user.h"
 #include "popup_timer/popup_timer.h"
+#include "program_globals/formatted_message.h"
 #include "program_globals/modal_dialog.h"
 #include "program_globals/program_globals.h"
 #include "resources/resource_ids.h"
@@ -31,9 +31,7 @@ void CommitConfiguration(HWND dialog) {
     if (form >= 0 && form < kReadingFormCount) Settings.CharSet = static_cast<WORD>(form);
     if (!WriteSettings(kIniFileName)) {
         // The settings stay live for this run; the user learns they will not come back.
-        char text[512];
-        wsnprintf(text, sizeof text, "The settings were not saved: %s.", SettingsWriteProblem());
-        MessageBox(dialog, text, "Sunaro", MB_OK | MB_ICONEXCLAMATION);
+        ShowWarning(dialog, "The settings were not saved: %s.", SettingsWriteProblem());
     }
 }
 

@@ -5,9 +5,9 @@
 
 #include "dialogs/bounded_copy.h"
 #include "dialogs/path_dialogs.h"
-#include "platform/kernel/format.h"
 #include "platform/user/dialog.h"
 #include "platform/user/user.h"
+#include "program_globals/formatted_message.h"
 #include "program_globals/modal_dialog.h"
 #include "program_globals/program_globals.h"
 #include "resources/resource_ids.h"
@@ -26,19 +26,17 @@ void BrowseInto(HWND dialog, char* path, int editId) {
 // A path with a line break cannot be stored in the settings file: OK says so
 // and leaves the dialog open for it to be mended. 1 when a box holds one.
 int RefuseLineBreak(HWND dialog, const char* path, const char* name) {
-    char text[160];
     if (!std::strpbrk(path, "\r\n")) return 0;
-    wsnprintf(text, sizeof text,
-              "The %s holds a line break, which the settings file cannot keep: it was not saved.", name);
-    MessageBox(dialog, text, "Sunaro", MB_OK | MB_ICONEXCLAMATION);
+    ShowWarning(dialog, "The %s holds a line break, which the settings file cannot keep: it was not saved.",
+                name);
     return 1;
 }
 
 void TakePaths(HWND dialog) {
     char fontPath[kPathEditLimit];
     char dictPath[kPathEditLimit];
-    GetDlgItemText(dialog, 105, fontPath, kPathEditLimit);
-    GetDlgItemText(dialog, 107, dictPath, kPathEditLimit);
+    GetDlgItemText(dialog, kFontPathEdit, fontPath, kPathEditLimit);
+    GetDlgItemText(dialog, kProgramPathEdit, dictPath, kPathEditLimit);
     if (RefuseLineBreak(dialog, fontPath, "Font Path") || RefuseLineBreak(dialog, dictPath, "Program Path")) {
         return;
     }

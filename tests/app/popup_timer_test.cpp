@@ -290,7 +290,7 @@ TEST(PopupTimerDialog, ShowsTheTimeToThePopupAndStoresTheChoice) {
         const DWORD t = c.openAtTick * kTick + 500;
         std::string shown;
         int checked = 0;
-        run.At(t, [] { PostMessage(mainWindow, WM_SYSCOMMAND, 501, 0); });
+        run.At(t, [] { PostMessage(mainWindow, WM_SYSCOMMAND, kConfigCommand, 0); });
         run.At(t + 100, [&] { OpenPopupTimerDialog(run); });
         run.At(t + 200, [&] {
             HWND dialog = GetActiveWindow();
@@ -318,17 +318,17 @@ TEST(PopupTimerDialog, LooksLikeItsTemplate) {
     run.SetIni("PopupSetup", "Time", "240");
     gdi::Surface shot;
     std::string shown;
-    run.At(300, [] { PostMessage(mainWindow, WM_SYSCOMMAND, 501, 0); });
+    run.At(300, [] { PostMessage(mainWindow, WM_SYSCOMMAND, kConfigCommand, 0); });
     run.At(400, [&] { OpenPopupTimerDialog(run); });
     run.At(500, [&] {
         HWND dialog = GetActiveWindow();
         char text[32] = "";
-        GetDlgItemText(dialog, 300, text, sizeof text);
+        GetDlgItemText(dialog, kTimeToPopupText, text, sizeof text);
         shown = text;
         shot = app_test::WindowPixels(run.Shot(), dialog);
-        ClickControl(run, dialog, 201);
+        ClickControl(run, dialog, kCancelButton);
     });
-    run.At(600, [&] { ClickControl(run, GetActiveWindow(), 201); });
+    run.At(600, [&] { ClickControl(run, GetActiveWindow(), kCancelButton); });
     EXPECT_EQ(run.Run(900), 0);
     EXPECT_EQ(shown, "240.59");
     EXPECT_GOLDEN(shot, "app_popup_timer_dialog");

@@ -95,7 +95,7 @@ TEST_F(ConfigDialogTest, OkSaysWhenTheSettingsCannotBeSaved) {
     std::string caption;
     Then([&] {
         SendDlgItemMessage(Front(), kConfigReadingForm, CB_SETCURSEL, 3, 0);
-        ClickControl(200);
+        ClickControl(kOkButton);
     });
     ThenAnswerFront(&caption);
     RunConfig();

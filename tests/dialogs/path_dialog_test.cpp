@@ -150,13 +150,13 @@ TEST_F(PathDialogTest, OkRefusesAPathWithALineBreakAndSaysSo) {
     std::string caption;
     bool stillOpen = false;
     Then([&] {
-        SetDlgItemText(Front(), 105, "/home/learner/a\nb");
-        ClickControl(109);
+        SetDlgItemText(Front(), kFontPathEdit, "/home/learner/a\nb");
+        ClickControl(kPathOkButton);
     });
     ThenAnswerFront(&caption);
     Then([&] {
-        stillOpen = GetDlgItem(Front(), 105) != HWND{};
-        ClickControl(111);
+        stillOpen = GetDlgItem(Front(), kFontPathEdit) != HWND{};
+        ClickControl(kPathCancelButton);
     });
     RunPaths();
     EXPECT_EQ(caption, "Sunaro") << "no message box";

@@ -3,7 +3,6 @@
 // code that JIS X 0208 leaves unassigned, and every kana of it has romaji, so
 // no reading loses a character.
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <cstring>
 #include <fstream>
@@ -11,6 +10,7 @@
 
 #include "dictionary/entry_reading.h"
 #include "dictionary/entry_record.h"
+#include "euc_convert/euc_convert.h"
 #include "kana/kana_romaji.h"
 #include "kana/kana_script.h"
 
@@ -19,26 +19,9 @@ namespace {
 const char kEdictPath[] = "/usr/share/edict/edict";
 
 // glibc's EUC-JP converter knows exactly the assigned JIS X 0208 codes.
-class AssignedCodes {
-public:
-    AssignedCodes() : cd_(iconv_open("UTF-8", "EUC-JP")) {}
-    ~AssignedCodes() { iconv_close(cd_); }
-    AssignedCodes(const AssignedCodes&) = delete;
-    AssignedCodes& operator=(const AssignedCodes&) = delete;
-
-    bool Holds(const char* text) {
-        char out[512];
-        char* in = const_cast<char*>(text);
-        size_t inLeft = std::strlen(text);
-        char* outPtr = out;
-        size_t outLeft = sizeof out;
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        return iconv(cd_, &in, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1);
-    }
-
-private:
-    iconv_t cd_;
-};
+bool Holds(euc::Converter& toUtf8, const std::string& text) {
+    return toUtf8.Convert(text).has_value();
+}
 
 // The first kana of `text` that has no romaji, or "" when every one has.
 std::string KanaWithoutRomaji(const char* text) {
@@ -56,7 +39,7 @@ std::string KanaWithoutRomaji(const char* text) {
 TEST(EdictReadings, NoFormLosesACharacter) {
     std::ifstream file(kEdictPath, std::ios::binary);
     if (!file) GTEST_SKIP() << kEdictPath << " is missing; scripts/setup installs the edict package";
-    AssignedCodes assigned;
+    euc::Converter assigned("UTF-8", "EUC-JP");
     long readings = 0, katakanaWords = 0, failures = 0;
     EntryRecord record;
     for (std::string line; std::getline(file, line) && failures < 20;) {
@@ -70,8 +53,8 @@ TEST(EdictReadings, NoFormLosesACharacter) {
         std::string hiraganaForm = hiragana != nullptr ? hiragana : reading;
         std::string katakanaForm = HiraganaToKatakana(reading.c_str());
         std::string missing = KanaWithoutRomaji(reading.c_str());
-        bool ok = assigned.Holds(reading.c_str()) && assigned.Holds(hiraganaForm.c_str()) &&
-                  assigned.Holds(katakanaForm.c_str()) && missing.empty();
+        bool ok = Holds(assigned, reading) && Holds(assigned, hiraganaForm) &&
+                  Holds(assigned, katakanaForm) && missing.empty();
         if (!ok) {
             failures++;
             ADD_FAILURE() << "a character lost in " << line;

@@ -3,19 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-namespace {
+#include "kernel/scratch_folder.h"
 
-std::string Scratch(const char* name) {
-    const char* windir = std::getenv("SUNARO_WINDIR");
-    std::filesystem::path dir = windir ? windir : "/tmp";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
-}
+namespace {
 
 gdi::Surface Sample() {
     gdi::Surface s(5, 3, 0x102030);
@@ -25,7 +17,8 @@ gdi::Surface Sample() {
 }
 
 TEST(PngTest, WrittenSurfaceReadsBackPixelForPixel) {
-    const std::string path = Scratch("round_trip.png");
+    ScratchFolder scratch;
+    const std::string path = scratch.file("round_trip.png");
     ASSERT_TRUE(image::WritePng(Sample(), path));
     gdi::Surface back;
     ASSERT_TRUE(image::ReadPng(path, back));
@@ -34,14 +27,15 @@ TEST(PngTest, WrittenSurfaceReadsBackPixelForPixel) {
 }
 
 TEST(PngTest, FailuresAreReportedAndLeaveTheSurfaceAlone) {
-    const std::string notPng = Scratch("not_a.png");
-    std::ofstream(notPng) << "plain text";
+    ScratchFolder scratch;
+    scratch.write("not_a.png", "plain text");
+    const std::string notPng = scratch.file("not_a.png");
     gdi::Surface s = Sample();
     EXPECT_FALSE(image::ReadPng(notPng, s));
-    EXPECT_FALSE(image::ReadPng(Scratch("missing.png"), s));
+    EXPECT_FALSE(image::ReadPng(scratch.file("missing.png"), s));
     EXPECT_EQ(s.pixels(), Sample().pixels());
-    EXPECT_FALSE(image::WritePng(s, Scratch("no/such/folder/x.png")));
-    EXPECT_FALSE(image::WritePng(gdi::Surface(), Scratch("empty.png")));
+    EXPECT_FALSE(image::WritePng(s, scratch.file("no/such/folder/x.png")));
+    EXPECT_FALSE(image::WritePng(gdi::Surface(), scratch.file("empty.png")));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "platform/user/user_driver.h"
 #include "popup_timer/popup_timer.h"
 #include "resources/program_resources.h"
+#include "resources/resource_ids.h"
 #include "settings/settings.h"
 
 namespace {
@@ -75,7 +76,8 @@ int placed = 0;
 
 BOOL WalkProc(HWND dialog, UINT message, WPARAM, LPARAM) {
     if (message != WM_INITDIALOG) return FALSE;
-    if (walking == &resources::kPopupDlg) SetDlgItemText(dialog, 300, WidestTimeToPopup().c_str());
+    if (walking == &resources::kPopupDlg)
+        SetDlgItemText(dialog, kTimeToPopupText, WidestTimeToPopup().c_str());
     const user::detail::DialogState* state = user::detail::FindDialog(dialog);
     for (std::size_t i = 0; state && i < state->items.size() && i < walking->items.size(); ++i) {
         TextPlacement p;

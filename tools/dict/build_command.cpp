@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "command_args.h"
 #include "commands.h"
 #include "dictionary_notice.h"
 #include "edict_entry.h"
 #include "entry_fit.h"
 #include "euc_convert/euc_convert.h"
 #include "joyo_kanji.h"
-#include "number_option.h"
 #include "platform/kernel/atomic_file.h"
 #include "reading_forms.h"
 #include "seeded_shuffle.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "command_args.h"
 #include "commands.h"
 #include "dictionary/text_encoding.h"
 #include "entry_fit.h"
@@ -131,13 +132,7 @@ int RunCheck(int argc, char** argv) {
         std::fputs(kCheckUsage, stdout);
         return 0;
     }
-    for (int i = 0; i < argc; i++) {
-        if (argv[i][0] == '-' && argv[i][1] != '\0') {
-            std::fprintf(stderr, "sunaro-dict check: unknown option '%s' (try sunaro-dict check --help)\n",
-                         argv[i]);
-            return 2;
-        }
-    }
+    if (RefuseUnknownOption("check", argc, argv)) return 2;
     if (argc != 1) {
         std::fputs("sunaro-dict check: needs one FILE (try sunaro-dict check --help)\n", stderr);
         return 2;

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "command_args.h"
 #include "commands.h"
 #include "euc_convert/euc_convert.h"
 #include "line_pieces.h"
-#include "number_option.h"
 #include "reading_forms.h"
 
 namespace dicttool {
@@ -28,13 +28,7 @@ int RunShow(int argc, char** argv) {
         std::fputs(kShowUsage, stdout);
         return 0;
     }
-    for (int i = 0; i < argc; i++) {
-        if (argv[i][0] == '-' && argv[i][1] != '\0') {
-            std::fprintf(stderr, "sunaro-dict show: unknown option '%s' (try sunaro-dict show --help)\n",
-                         argv[i]);
-            return 2;
-        }
-    }
+    if (RefuseUnknownOption("show", argc, argv)) return 2;
     std::optional<std::uint64_t> number = argc == 2 ? ParseNumber(argv[1], 1000000000) : std::nullopt;
     if (!number || *number == 0) {
         std::fputs("sunaro-dict show: needs a FILE and a line number from 1 (try sunaro-dict show --help)\n",
