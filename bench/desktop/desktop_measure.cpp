@@ -2,7 +2,10 @@
 // a table. Start-up: from the program's start to its icon's pixels on the
 // screen. Popup latency: from starting `xdotool mousedown 3` on the icon to
 // the popup window mapped and to its pixels on the screen, beside the time
-// xdotool itself takes to deliver a pointer move. Idle cost: CPU time and
+// xdotool itself takes to deliver a pointer move; then the press given by
+// the server's test extension, to the popup mapped and to its pixels, beside
+// its floor: a bare client that maps a window of the popup's size on the
+// same press. Idle cost: CPU time and
 // wakeups over a span (60 s by default) of the program beside `xclock
 // -update 1`, both running at once; and both programs' peak resident memory.
 //
@@ -204,6 +207,61 @@ private:
     bool ok_ = false;
 };
 
+// The floor of a press to a popup: a bare client of its own connection that
+// maps a plain window of the popup's size when the right button goes down
+// on its small window, and unmaps it when the button comes up. What the
+// server, the scheduler and the watching take, with no work of Sunaro's.
+class BareClient {
+public:
+    BareClient(int x, int y) : x_(xcb_connect(nullptr, nullptr)) {
+        if (xcb_connection_has_error(x_)) return;
+        const xcb_screen_t* s = xcb_setup_roots_iterator(xcb_get_setup(x_)).data;
+        const std::uint32_t target[] = {s->white_pixel, 1,
+                                        XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE};
+        const std::uint32_t popup[] = {s->white_pixel, 1};
+        target_ = xcb_generate_id(x_);
+        popup_ = xcb_generate_id(x_);
+        const auto kMask = XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT;
+        xcb_create_window(x_, XCB_COPY_FROM_PARENT, target_, s->root, static_cast<std::int16_t>(x),
+                          static_cast<std::int16_t>(y), 40, 40, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          s->root_visual, kMask | XCB_CW_EVENT_MASK, target);
+        xcb_create_window(x_, XCB_COPY_FROM_PARENT, popup_, s->root,
+                          static_cast<std::int16_t>(s->width_in_pixels - 300), 0, 300, 130, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, s->root_visual, kMask, popup);
+        xcb_map_window(x_, target_);
+        std::free(xcb_get_input_focus_reply(x_, xcb_get_input_focus(x_), nullptr));
+        answer_ = std::thread([this] {
+            while (xcb_generic_event_t* e = xcb_wait_for_event(x_)) {
+                const int type = e->response_type & 0x7F;
+                std::free(e);
+                if (type == XCB_BUTTON_PRESS) xcb_map_window(x_, popup_);
+                if (type == XCB_BUTTON_RELEASE) xcb_unmap_window(x_, popup_);
+                if (type == XCB_CLIENT_MESSAGE) break;
+                xcb_flush(x_);
+            }
+        });
+    }
+    ~BareClient() {
+        if (answer_.joinable()) {
+            // A message to itself ends the answering thread.
+            xcb_client_message_event_t end{};
+            end.response_type = XCB_CLIENT_MESSAGE;
+            end.window = target_;
+            end.format = 32;
+            xcb_send_event(x_, 0, target_, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&end));
+            xcb_flush(x_);
+            answer_.join();
+        }
+        xcb_disconnect(x_);
+    }
+
+private:
+    xcb_connection_t* x_;
+    xcb_window_t target_ = 0;
+    xcb_window_t popup_ = 0;
+    std::thread answer_;
+};
+
 struct Options {
     std::string program;
     std::string glyphs;
@@ -348,7 +406,7 @@ int main(int argc, char** argv) {
     }
     // The same press given by the server's test extension: no process start
     // in between, the press is on its way when the clock starts.
-    std::vector<double> fakeShown;
+    std::vector<double> fakeMapped, fakeShown;
     for (int round = 0; round < o.rounds; ++round) {
         Xdotool("mousemove " + iconCentre);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -357,11 +415,28 @@ int main(int argc, char** argv) {
         watch.RightButton(true);
         // The map of a window is awaited without polling the server, then the
         // pixels: what the eye sees is the measure.
-        if (watch.WaitAnyMap(5000) && watch.WaitPixelChange(watch.width() - 4, 4, 0, 2000))
-            fakeShown.push_back(MsSince(start));
+        if (watch.WaitAnyMap(5000)) {
+            fakeMapped.push_back(MsSince(start));
+            if (watch.WaitPixelChange(watch.width() - 4, 4, 0, 2000)) fakeShown.push_back(MsSince(start));
+        }
         watch.RightButton(false);
         watch.WaitGone(2000);
         std::this_thread::sleep_for(kPastDoubleClick);
+    }
+    // The same presses on the bare client, away from Sunaro's windows.
+    std::vector<double> bareMapped;
+    {
+        BareClient bare(480, 360);
+        Xdotool("mousemove 500 380");
+        for (int round = 0; round < o.rounds; ++round) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            watch.Drain();
+            const auto start = Clock::now();
+            watch.RightButton(true);
+            if (watch.WaitAnyMap(5000)) bareMapped.push_back(MsSince(start));
+            watch.RightButton(false);
+            watch.WaitGone(2000);
+        }
     }
     Xdotool("mousemove 500 400");
 
@@ -385,8 +460,10 @@ int main(int argc, char** argv) {
     Row("xdotool press to popup mapped (largest)", Fixed(Largest(pressMapped), "ms"), "");
     Row("xdotool press to popup pixels (median)", Fixed(Median(pressShown), "ms"), "");
     Row("  less xdotool's own time (median)", Fixed(Median(pressShown) - Median(xdotoolMove), "ms"), "");
+    Row("press (XTEST) to popup mapped (median)", Fixed(Median(fakeMapped), "ms"), "");
     Row("press (XTEST) to popup pixels (median)", Fixed(Median(fakeShown), "ms"), "<= 1 ms");
     Row("press (XTEST) to popup pixels (largest)", Fixed(Largest(fakeShown), "ms"), "");
+    Row("  floor: a bare client's window mapped", Fixed(Median(bareMapped), "ms"), "");
     const double ourCpu = (ourAfter.statMs - ourBefore.statMs) * perMinute;
     const double clockCpu = (clockAfter.statMs - clockBefore.statMs) * perMinute;
     Row("idle CPU per minute, sunaro (utime+stime)", Fixed(ourCpu, "ms"), "<= xclock's");
