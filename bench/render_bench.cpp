@@ -10,7 +10,9 @@
 #include <bit>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "datafiles/data_files.h"
 #include "platform/gdi/surface.h"
 #include "platform/gdi/surface_dc.h"
 #include "platform/kernel/global_memory.h"
@@ -99,14 +101,19 @@ void BM_InkStoreFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_InkStoreFloor);
 
+// One glyph more than the 400 refill slots, in turn: every draw misses.
+constexpr short kFirstMiss = 1410, kLastMiss = 1810;
+short NextMiss(short index) {
+    return index == kLastMiss ? kFirstMiss : static_cast<short>(index + 1);
+}
+
 void BM_DrawGlyph16Miss(benchmark::State& state) {
     if (!LoadDefaultGlyphFile(state)) return;
     Target target;
-    // One glyph more than the 400 refill slots, in turn: every draw misses.
-    short index = 1410;
+    short index = kFirstMiss;
     for (auto _ : state) {
         DrawGlyph16(target.dc, 0, 0, index, kInk);
-        index = static_cast<short>(index == 1810 ? 1410 : index + 1);
+        index = NextMiss(index);
     }
 }
 BENCHMARK(BM_DrawGlyph16Miss);
@@ -114,18 +121,18 @@ BENCHMARK(BM_DrawGlyph16Miss);
 // The floor of a miss: the host's own open, pread and close of the same
 // records, nothing else.
 void BM_GlyphRecordReadFloor(benchmark::State& state) {
-    const char* path = SUNARO_BUILD_DATA "/lujis16.fnt";
+    const std::string path = std::string(SUNARO_BUILD_DATA) + "/" + kGlyphFileName;
     BYTE record[kGlyphBytes];
-    short index = 1410;
+    short index = kFirstMiss;
     for (auto _ : state) {
-        const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) {
             state.SkipWithError("no glyph file in the build's data folder");
             return;
         }
         benchmark::DoNotOptimize(::pread(fd, record, sizeof record, static_cast<off_t>(kGlyphBytes) * index));
         ::close(fd);
-        index = static_cast<short>(index == 1810 ? 1410 : index + 1);
+        index = NextMiss(index);
     }
 }
 BENCHMARK(BM_GlyphRecordReadFloor);

@@ -56,26 +56,15 @@ void SetSlotCode(int slot, short index) {
     if (IsGlyphIndex(index)) GlyphCache.slotOfGlyph[index] = static_cast<short>(slot + 1);
 }
 
-// The scan of the code table in the order of search: the way to find the
-// indices no glyph has. Eight slots at a time, a block tested as a whole
-// before its slots are, which lets the compiler compare a block at once.
-static_assert(kOnDemandSlots % 8 == 0 && (kGlyphSlots - kResidentFirstSlot) % 8 == 0,
-              "slots scan in blocks of 8");
+// The scan of the code table in the order of search (the resident slots,
+// then the others): the way to find the indices no glyph has, which the
+// program never asks for.
 int ScanCodes(short index) {
-    const short* codes = GlyphCache.codes;
-    auto scan = [&](int first, int last) {
-        for (int block = first; block < last; block += 8) {
-            int any = 0;
-            for (int k = 0; k < 8; ++k) any |= codes[block + k] == index;
-            if (!any) continue;
-            for (int k = 0; k < 8; ++k) {
-                if (codes[block + k] == index) return block + k;
-            }
-        }
-        return -1;
-    };
-    const int slot = scan(kResidentFirstSlot, kGlyphSlots);
-    return slot >= 0 ? slot : scan(0, kOnDemandSlots);
+    for (int slot = kResidentFirstSlot; slot < kGlyphSlots; ++slot)
+        if (GlyphCache.codes[slot] == index) return slot;
+    for (int slot = 0; slot < kOnDemandSlots; ++slot)
+        if (GlyphCache.codes[slot] == index) return slot;
+    return -1;
 }
 
 }  // namespace

@@ -20,12 +20,12 @@ constexpr const char* const JoyoAdditions2010[] = {
 // 勺 錘 銑 脹 匁: in the list of 1981, dropped in 2010.
 constexpr char JoyoRemovals2010[] = "\xBC\xDB\xBF\xEE\xC1\xAD\xC4\xB1\xCC\xE8";
 
-// One bit per pair of bytes with the high bit set: row (lead & 0x7F), bit
-// (trail & 0x7F).
+// One bit per pair of bytes, whose high bits do not count: row (lead &
+// 0x7F), bit (trail & 0x7F).
 struct JoyoSet {
     std::uint64_t rows[128][2] = {};
 
-    constexpr bool has(unsigned char lead, unsigned char trail) const {
+    constexpr bool has(unsigned lead, unsigned trail) const {
         const unsigned t = trail & 0x7Fu;
         return (rows[lead & 0x7Fu][t >> 6] >> (t & 63)) & 1u;
     }
@@ -73,18 +73,14 @@ constexpr JoyoSet MakeJoyo2010() {
 
 constexpr JoyoSet kJoyo2010 = MakeJoyo2010();
 
-unsigned char WithHighBit(unsigned byte) {
-    return static_cast<unsigned char>(byte | 0x80);
-}
-
 }  // namespace
 
 int IsJoyoKanji(unsigned first, unsigned second) {
-    return kJoyo1981.has(WithHighBit(first), WithHighBit(second)) ? 1 : 0;
+    return kJoyo1981.has(first, second) ? 1 : 0;
 }
 
 int IsJoyo2010Kanji(unsigned first, unsigned second) {
-    return kJoyo2010.has(WithHighBit(first), WithHighBit(second)) ? 1 : 0;
+    return kJoyo2010.has(first, second) ? 1 : 0;
 }
 
 int IsJoyoOrNonKanji(unsigned row, unsigned cell) {

@@ -10,6 +10,7 @@
 #include "platform/user/user.h"
 #include "platform/user/user_driver.h"
 #include "program_globals/program_globals.h"
+#include "resources/resource_ids.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ TEST(MainWindow, QuitAndCloseEndTheProgramWithZero) {
         SCOPED_TRACE("&Quit");
         ProgramRun run;
         bool stillRunning = false;
-        run.At(500, [] { PostMessage(mainWindow, WM_COMMAND, 2, 0); });
+        run.At(500, [] { PostMessage(mainWindow, WM_COMMAND, kQuitCommand, 0); });
         // Reached only if "&Quit" did not end the loop.
         run.At(2000, [&] { stillRunning = true; });
         EXPECT_EQ(run.Run(3000), 0);

@@ -30,16 +30,15 @@ protected:
         Prepare(SessionOptions{Desktop::OpenboxWithPanel}, "");
     }
     int AreaBottom() {
-        auto area = WorkArea();
+        auto area = RootNumbers("_NET_WORKAREA");
         return area && area->size() >= 4 ? static_cast<int>((*area)[1] + (*area)[3]) : -1;
     }
     unsigned long Icon() { return WindowNamed("Sunaro"); }
     // A number the window manager keeps on the root ("_NET_CURRENT_DESKTOP"),
     // or -1 without one.
     long RootNumber(const std::string& name) {
-        auto out = RunCommand("xprop -root -notype " + name + " 2>/dev/null");
-        const auto eq = out ? out->find('=') : std::string::npos;
-        return eq == std::string::npos ? -1 : std::atol(out->c_str() + eq + 1);
+        auto numbers = RootNumbers(name);
+        return numbers && !numbers->empty() ? numbers->front() : -1;
     }
     // The icon's picture is on the screen: its title band is not the root's
     // black.

@@ -11,7 +11,6 @@
 // walk holds whichever desktop display shows it.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,15 +31,6 @@ constexpr int kAboutWidth = 271, kAboutHeight = 194;
 // How long one row may take: generous, for a loaded machine and the sanitizers.
 constexpr int kRowMs = 15000;
 
-std::vector<unsigned long> Lines(const std::optional<std::string>& out) {
-    std::vector<unsigned long> ids;
-    if (!out) return ids;
-    std::istringstream lines(*out);
-    unsigned long id = 0;
-    while (lines >> id) ids.push_back(id);
-    return ids;
-}
-
 // The mapped windows on the screen.
 std::vector<std::pair<unsigned long, Geometry>> OnScreen() {
     std::vector<std::pair<unsigned long, Geometry>> out;
@@ -58,7 +48,7 @@ bool Shown(const std::string& title) {
     std::string pattern = title;  // in the shell's single quotes: any character for a '
     for (char& c : pattern)
         if (c == '\'') c = '.';
-    return !Lines(RunCommand("xdotool search --onlyvisible --name '^" + pattern + "$' 2>/dev/null")).empty();
+    return !VisibleWindows("^" + pattern + "$").empty();
 }
 
 enum class Then {
@@ -226,7 +216,7 @@ TEST_P(DesktopKeyboardTest, EveryMenuAndDialogByTheKeyboardAlone) {
             << (Screenshot(work_ + "/screen.png") ? "" : "(no screenshot)");
     }
     EXPECT_TRUE(program_->running()) << log();
-    EXPECT_EQ(Lines(RunCommand("xdotool search --onlyvisible --name '^Sunaro$'")).size(), 1u);
+    EXPECT_EQ(VisibleWindows("^Sunaro$").size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktop, DesktopKeyboardTest, ::testing::Values(Desktop::Bare, Desktop::Openbox),

@@ -143,7 +143,7 @@ std::unique_ptr<XSession> XSession::Start(const SessionOptions& options, std::st
 bool XSession::StartPanel() {
     panel_ = Spawn({"tint2", "-c", "/etc/xdg/tint2/tint2rc"});
     return Eventually([&] {
-        auto area = WorkArea();
+        auto area = RootNumbers("_NET_WORKAREA");
         return area && area->size() >= 4 && (*area)[3] < height_;
     });
 }
@@ -152,7 +152,7 @@ bool XSession::StopPanel() {
     Stop(panel_);
     panel_ = -1;
     return Eventually([&] {
-        auto area = WorkArea();
+        auto area = RootNumbers("_NET_WORKAREA");
         return area && area->size() >= 4 && (*area)[3] == height_;
     });
 }
@@ -201,8 +201,8 @@ bool Eventually(const std::function<bool()>& done, int timeoutMs) {
     return true;
 }
 
-std::optional<std::vector<long>> WorkArea() {
-    auto out = RunCommand("xprop -root -notype _NET_WORKAREA 2>/dev/null");
+std::optional<std::vector<long>> RootNumbers(const std::string& name) {
+    auto out = RunCommand("xprop -root -notype " + name + " 2>/dev/null");
     if (!out) return std::nullopt;
     const auto eq = out->find('=');
     if (eq == std::string::npos) return std::nullopt;
@@ -278,10 +278,9 @@ unsigned long FocusWindow() {
     return out ? std::stoul(*out) : 0;
 }
 
-std::vector<unsigned long> VisibleWindows() {
+std::vector<unsigned long> VisibleWindows(const std::string& namePattern) {
     std::vector<unsigned long> windows;
-    // The empty pattern matches every window, named or not.
-    auto out = RunCommand("xdotool search --onlyvisible --name '' 2>/dev/null");
+    auto out = RunCommand("xdotool search --onlyvisible --name '" + namePattern + "' 2>/dev/null");
     if (!out) return windows;
     std::istringstream lines(*out);
     unsigned long id = 0;

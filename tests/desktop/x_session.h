@@ -55,8 +55,9 @@ private:
 // broken run from hanging.
 bool Eventually(const std::function<bool()>& done, int timeoutMs = 10000);
 
-// The _NET_WORKAREA of the first workspace, or nullopt without one.
-std::optional<std::vector<long>> WorkArea();
+// The numbers of a root property ("_NET_WORKAREA", "_NET_CURRENT_DESKTOP"),
+// or nullopt when it is not set.
+std::optional<std::vector<long>> RootNumbers(const std::string& name);
 // A window property as xprop prints it ("" when it is not set).
 std::string Property(unsigned long window, const std::string& name);
 
@@ -78,8 +79,10 @@ unsigned long ParentOf(unsigned long window);
 // The window with the X input focus; 0 when none has it or it follows the
 // pointer.
 unsigned long FocusWindow();
-// Every mapped window that xdotool can search, in its order.
-std::vector<unsigned long> VisibleWindows();
+// The mapped windows whose titles match `namePattern` (a regular
+// expression; the empty one matches every window, named or not), in
+// xdotool's order.
+std::vector<unsigned long> VisibleWindows(const std::string& namePattern = "");
 // The colour 0xRRGGBB of one pixel of the first screen's root, read through
 // a client's own connection (0 when it cannot be read).
 unsigned RootPixel(xcb_connection_t* c, int x, int y);

@@ -170,9 +170,7 @@ bool ClickReachesWhatTheScreenShows(const display::HeadlessDisplay& screen, HWND
     const auto shown = screen.boundsOf(screen.windowAt(p.x, p.y));
     RECT r;
     GetWindowRect(top, &r);
-    if (!shown || shown->left != r.left || shown->top != r.top || shown->right != r.right ||
-        shown->bottom != r.bottom)
-        return true;  // the screen shows another window there
+    if (!shown || *shown != r) return true;  // the screen shows another window there
     const HWND hit = WindowFromPoint(p);
     return hit == top || IsChild(top, hit);
 }

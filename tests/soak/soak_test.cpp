@@ -24,6 +24,7 @@
 #include "popup/popup.h"
 #include "popup_timer/popup_timer.h"
 #include "program_globals/program_globals.h"
+#include "resources/resource_ids.h"
 #include "settings/settings.h"
 
 namespace {
@@ -110,7 +111,7 @@ TEST(Soak, PopupsOpenedAndClosedLeaveNothingBehind) {
         if (r >= warmUp + rounds) {
             f.end = LiveCounts::Now();
             f.endKb = ResidentKilobytes();
-            PostMessage(mainWindow, WM_COMMAND, 2, 0);
+            PostMessage(mainWindow, WM_COMMAND, kQuitCommand, 0);
             return 0;
         }
         const bool byTimer = r % 2 == 1;
@@ -214,10 +215,10 @@ TEST(Soak, ConfigurationDialogsRunOverAndOver) {
                 if (round >= warmUp + rounds) {
                     f.end = LiveCounts::Now();
                     f.endKb = ResidentKilobytes();
-                    PostMessage(mainWindow, WM_COMMAND, 2, 0);
+                    PostMessage(mainWindow, WM_COMMAND, kQuitCommand, 0);
                     return 0;
                 }
-                PostMessage(mainWindow, WM_SYSCOMMAND, 501, 0);
+                PostMessage(mainWindow, WM_SYSCOMMAND, kConfigCommand, 0);
                 return 10;
             case 1:
                 expectFront("Sunaro's Configuration");

@@ -56,7 +56,6 @@ BOOL LineTo(HDC dc, int x, int y) {
     const GdiObject* pen = ObjectOf(d->state.pen, ObjectKind::Pen);
     if (!pen || pen->pen.style == PS_NULL || IsEmpty(d->state.clip)) return TRUE;
     const gdi::Pixel ink = pen->pen.colour;
-    if (from.x == x && from.y == y) return TRUE;
     if (from.x == x || from.y == y) {
         StraightLine(*d, from, POINT{x, y}, ink);
         return TRUE;

@@ -102,7 +102,8 @@ HFILE Issue(int fd, int mode, LPCSTR path, const Identity& identity) {
 HFILE _lopen(LPCSTR path, int mode) {
     if (!path) return HFILE_ERROR;
     int flags;
-    switch (mode & 3) {
+    mode &= 3;
+    switch (mode) {
         case OF_READ:
             flags = O_RDONLY;
             break;
@@ -115,7 +116,6 @@ HFILE _lopen(LPCSTR path, int mode) {
         default:
             return HFILE_ERROR;
     }
-    mode &= 3;
     Identity identity;
     if (mode == OF_READ) {
         if (int fd = TakeKept(path, identity); fd >= 0) return Issue(fd, mode, path, identity);

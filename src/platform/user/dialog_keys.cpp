@@ -52,8 +52,8 @@ HWND DefaultButton(HWND dialog, const DialogState& s) {
     return GetDlgItem(dialog, IDOK);
 }
 
+// `button` is a push, check or radio button: callers ask its code first.
 void PressButton(HWND dialog, HWND button) {
-    if (!(DialogCode(button) & (DLGC_BUTTON | DLGC_RADIOBUTTON))) return;
     FocusControl(dialog, button);
     NotifyParent(button, BN_CLICKED);
 }

@@ -153,8 +153,9 @@ HWND WindowOfNative(display::NativeId native) {
 // activates it (or the modal window above it): the desktop gave it the
 // keyboard, at the program's start or back from another program.
 void ActivateTypedOn(display::NativeId native) {
+    if (ActiveWindow()) return;
     HWND top = WindowOfNative(native);
-    if (!top || !IsWindowVisible(top) || ActiveWindow()) return;
+    if (!top || !IsWindowVisible(top)) return;
     if (!InputAllowed(top)) top = ModalAbove(top);
     if (top) Activate(top, false);
 }

@@ -83,6 +83,8 @@ private:
     // (another client destroyed it).
     enum class Drop { All, KeepPixmap, WindowGone };
     void dropWindow(Native& n, Drop what);
+    // The native window gone for good: its capture, its X window, its entry.
+    void forget(NativeId id, Native& n, Drop what);
     bool focusIsOn(xcb_window_t w);
     void focusFallback();
     void keepPopupsOnTop();

@@ -154,9 +154,7 @@ std::optional<InputEvent> X11Display::convert(xcb_generic_event_t* e) {
             const NativeId id = idOf(d.window);
             Native* n = find(id);
             if (!n) return std::nullopt;
-            if (capture_ == id) capture_.reset();
-            dropWindow(*n, Drop::WindowGone);
-            windows_.erase(id);
+            forget(id, *n, Drop::WindowGone);
             InputEvent out;
             out.kind = InputEvent::Kind::Destroyed;
             out.window = id;

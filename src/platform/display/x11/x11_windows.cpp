@@ -77,13 +77,17 @@ void X11Display::dropWindow(Native& n, Drop what) {
     }
 }
 
+void X11Display::forget(NativeId id, Native& n, Drop what) {
+    if (capture_ == id) capture_.reset();
+    dropWindow(n, what);
+    windows_.erase(id);
+}
+
 void X11Display::destroy(NativeId id) {
     Native* n = find(id);
     if (!n) return;
-    if (capture_ == id) capture_.reset();
     const bool hadFocus = n->mapped && Managed(n->role) && focusIsOn(n->window);
-    dropWindow(*n, Drop::All);
-    windows_.erase(id);
+    forget(id, *n, Drop::All);
     if (hadFocus) focusFallback();
 }
 
