@@ -39,10 +39,15 @@ gdi::Surface Magnified(const gdi::Surface& from, int scale) {
 void DesktopProgram::Prepare(const SessionOptions& session, const std::string& settings) {
     for (const char* tool : {"Xvfb", "xdotool", "xwd", "convert", "xprop"})
         if (!HaveProgram(tool)) GTEST_SKIP() << tool << " is not installed";
-    if (session.desktop != Desktop::Bare && !HaveProgram("openbox"))
+    if (session.desktop != Desktop::Bare && session.desktop != Desktop::XfwmWithXfdesktop &&
+        !HaveProgram("openbox"))
         GTEST_SKIP() << "openbox is not installed";
     if (session.desktop == Desktop::OpenboxWithPanel && !HaveProgram("tint2"))
         GTEST_SKIP() << "tint2 is not installed";
+    if (session.desktop == Desktop::XfwmWithXfdesktop && (!HaveProgram("xfwm4") || !HaveProgram("xfdesktop")))
+        GTEST_SKIP() << "xfwm4 or xfdesktop is not installed";
+    if (session.desktop == Desktop::OpenboxWithPcmanfm && !HaveProgram("pcmanfm"))
+        GTEST_SKIP() << "pcmanfm is not installed";
 
     // The program keeps its Windows directory in a 128-byte buffer, so the
     // folders are short ones of their own rather than the build's.

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -20,9 +21,15 @@
 namespace desktoptest {
 namespace {
 
-pid_t Spawn(std::vector<std::string> args, int keepFd = -1) {
+pid_t Spawn(std::vector<std::string> args, int keepFd = -1, const std::string& home = "") {
     const pid_t pid = fork();
     if (pid != 0) return pid;
+    if (!home.empty()) {
+        setenv("HOME", home.c_str(), 1);
+        for (const char* name :
+             {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "DBUS_SESSION_BUS_ADDRESS"})
+            unsetenv(name);
+    }
     const int null = open("/dev/null", O_RDWR);
     dup2(null, 0);
     dup2(null, 1);
@@ -97,6 +104,10 @@ const char* Name(Desktop d) {
             return "Openbox";
         case Desktop::OpenboxWithPanel:
             return "OpenboxWithPanel";
+        case Desktop::XfwmWithXfdesktop:
+            return "XfwmWithXfdesktop";
+        case Desktop::OpenboxWithPcmanfm:
+            return "OpenboxWithPcmanfm";
     }
     return "";
 }
@@ -128,16 +139,56 @@ std::unique_ptr<XSession> XSession::Start(const SessionOptions& options, std::st
     setenv("DISPLAY", (":" + number).c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
     if (options.desktop == Desktop::Bare) return s;
-    s->windowManager_ = Spawn({"openbox", "--sm-disable"});
+    s->desktop_ = options.desktop;
+    const bool xfce = options.desktop == Desktop::XfwmWithXfdesktop;
+    s->windowManager_ = xfce ? Spawn({"xfwm4", "--compositor=off", "--sm-client-disable"})
+                             : Spawn({"openbox", "--sm-disable"});
     if (!WindowManagerManages()) {
-        *error = "openbox did not start";
+        *error = xfce ? "xfwm4 did not start" : "openbox did not start";
         return nullptr;
     }
     if (options.desktop == Desktop::OpenboxWithPanel && !s->StartPanel()) {
         *error = "tint2 did not take its place";
         return nullptr;
     }
+    if (xfce || options.desktop == Desktop::OpenboxWithPcmanfm) {
+        char home[] = "/tmp/sunaro-desktop-home-XXXXXX";
+        if (!mkdtemp(home)) {
+            *error = "no folder for the desktop program";
+            return nullptr;
+        }
+        s->home_ = home;
+        if (!s->StartDesktopWindow()) {
+            *error = xfce ? "xfdesktop drew no desktop" : "pcmanfm drew no desktop";
+            return nullptr;
+        }
+    }
     return s;
+}
+
+unsigned long XSession::DesktopWindow() const {
+    const char* name = desktop_ == Desktop::XfwmWithXfdesktop ? "xfdesktop" : "pcmanfm";
+    auto out = RunCommand(std::string("xdotool search --onlyvisible --class ") + name + " 2>/dev/null");
+    if (!out) return 0;
+    std::istringstream ids(*out);
+    unsigned long id = 0;
+    while (ids >> id)
+        if (Property(id, "_NET_WM_WINDOW_TYPE").find("_NET_WM_WINDOW_TYPE_DESKTOP") != std::string::npos)
+            return id;
+    return 0;
+}
+
+bool XSession::StartDesktopWindow() {
+    desktopWindow_ = desktop_ == Desktop::XfwmWithXfdesktop
+                         ? Spawn({"xfdesktop", "--sm-client-disable"}, -1, home_)
+                         : Spawn({"pcmanfm", "--desktop"}, -1, home_);
+    return Eventually([&] { return DesktopWindow() != 0; }, 20000);
+}
+
+bool XSession::StopDesktopWindow() {
+    Stop(desktopWindow_);
+    desktopWindow_ = -1;
+    return Eventually([&] { return DesktopWindow() == 0; });
 }
 
 bool XSession::StartPanel() {
@@ -158,9 +209,12 @@ bool XSession::StopPanel() {
 }
 
 XSession::~XSession() {
+    Stop(desktopWindow_);
     Stop(panel_);
     Stop(windowManager_);
     Stop(server_);
+    std::error_code ignored;
+    if (!home_.empty()) std::filesystem::remove_all(home_, ignored);
 }
 
 namespace {
@@ -204,12 +258,13 @@ bool Eventually(const std::function<bool()>& done, int timeoutMs) {
 std::optional<std::vector<long>> RootNumbers(const std::string& name) {
     auto out = RunCommand("xprop -root -notype " + name + " 2>/dev/null");
     if (!out) return std::nullopt;
-    const auto eq = out->find('=');
+    // Numbers follow '='; window lists ("window id # 0x600028, ...") '#'.
+    const auto eq = out->find_first_of("=#");
     if (eq == std::string::npos) return std::nullopt;
     std::vector<long> values;
     std::istringstream in(out->substr(eq + 1));
     std::string item;
-    while (std::getline(in, item, ',')) values.push_back(std::atol(item.c_str()));
+    while (std::getline(in, item, ',')) values.push_back(std::strtol(item.c_str(), nullptr, 0));
     return values;
 }
 

@@ -18,7 +18,9 @@ namespace desktoptest {
 
 bool HaveProgram(const char* name);
 
-enum class Desktop { Bare, Openbox, OpenboxWithPanel };
+// The last two draw the desktop in a window of their own (xfdesktop under
+// xfwm4, pcmanfm under openbox, as Xfce and LXDE do).
+enum class Desktop { Bare, Openbox, OpenboxWithPanel, XfwmWithXfdesktop, OpenboxWithPcmanfm };
 
 // The desktop's name in a test's name.
 const char* Name(Desktop d);
@@ -41,12 +43,21 @@ public:
     bool StopPanel();
     // Starts the panel and waits until it has taken its part of the screen.
     bool StartPanel();
+    // Ends the desktop-drawing program and waits until its window is gone;
+    // starts it again and waits until its window is mapped.
+    bool StopDesktopWindow();
+    bool StartDesktopWindow();
+    // The desktop-drawing program's window, 0 when there is none.
+    unsigned long DesktopWindow() const;
 
 private:
     XSession() = default;
     pid_t server_ = -1;
     pid_t windowManager_ = -1;
     pid_t panel_ = -1;
+    pid_t desktopWindow_ = -1;
+    Desktop desktop_ = Desktop::Bare;
+    std::string home_;  // the desktop programs' own settings
     int width_ = 0;
     int height_ = 0;
 };

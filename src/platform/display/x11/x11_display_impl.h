@@ -69,6 +69,7 @@ private:
         bool fresh = true;        // the pixmap holds nothing yet
         bool current = false;     // presented since it was last hidden
         bool focusOnMap = false;  // take the focus once the window is viewable
+        bool belowForm = false;   // an icon kept in the layer below normal windows
     };
 
     // ---- windows (x11_windows.cpp) ----
@@ -89,6 +90,14 @@ private:
     void focusFallback();
     void keepPopupsOnTop();
     void mapPending(bool blocking);
+    // A new X window for the native window, in `role` (and, for an icon,
+    // `belowForm`), over the same picture.
+    void remake(Native& n, Role role, bool belowForm);
+    // ---- the icon among desktop windows (x11_desktop_layer.cpp) ----
+    bool wantsBelowForm();
+    void followWindowManager();
+    bool isDesktopWindow(xcb_window_t w, xcb_get_property_cookie_t typeCookie);
+    void keepIconsAboveDesktops();
     // ---- properties (x11_window_properties.cpp) ----
     void describe(const Native& n);
     void setSizeHints(const Native& n);
@@ -121,6 +130,7 @@ private:
     xcb_atom_t wmDeleteWindow_ = 0;
     xcb_atom_t wmState_ = 0;
     xcb_atom_t motifHints_ = 0;
+    xcb_atom_t kdeSkipSwitcher_ = 0;
     xcb_gcontext_t gc_ = 0;  // its foreground: the face of a window without a picture
     xcb_key_symbols_t* keys_ = nullptr;
     std::size_t maxRequestBytes_ = 0;
@@ -132,6 +142,9 @@ private:
     NativeId nextId_ = 1;
     std::unordered_map<NativeId, Native> windows_;
     std::unordered_map<xcb_window_t, NativeId> byWindow_;
+    // Other clients' windows seen in the stacking: whether each is a desktop
+    // window.
+    std::unordered_map<xcb_window_t, bool> desktopWindows_;
     std::optional<NativeId> capture_;
     xcb_window_t grabbed_ = 0;
     // The time of the last click or key on a Sunaro window: what lets a window

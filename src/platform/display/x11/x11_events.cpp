@@ -174,6 +174,8 @@ std::optional<InputEvent> X11Display::convert(xcb_generic_event_t* e) {
         case XCB_PROPERTY_NOTIFY: {
             const auto& p = *reinterpret_cast<xcb_property_notify_event_t*>(e);
             if (p.window == screen_->root) {
+                if (p.atom == ewmh_._NET_CLIENT_LIST_STACKING) keepIconsAboveDesktops();
+                if (p.atom == ewmh_._NET_SUPPORTED) followWindowManager();
                 if (p.atom != ewmh_._NET_WORKAREA && p.atom != ewmh_._NET_CURRENT_DESKTOP)
                     return std::nullopt;
                 const Rect before = workArea_;

@@ -151,13 +151,15 @@ X11Display::X11Display(xcb_connection_t* connection, int screen, int scale, int 
       clockSpeed_(clockSpeed) {
     real_ = Size{screen_->width_in_pixels, screen_->height_in_pixels};
     xcb_intern_atom_cookie_t* ewmhCookies = xcb_ewmh_init_atoms(c_, &ewmh_);
-    const char* names[] = {"WM_DELETE_WINDOW", "WM_STATE", "_MOTIF_WM_HINTS"};
-    xcb_intern_atom_cookie_t cookies[3];
-    for (int i = 0; i < 3; ++i)
+    const char* names[] = {"WM_DELETE_WINDOW", "WM_STATE", "_MOTIF_WM_HINTS",
+                           "_KDE_NET_WM_STATE_SKIP_SWITCHER"};
+    constexpr int kNames = static_cast<int>(std::size(names));
+    xcb_intern_atom_cookie_t cookies[kNames];
+    for (int i = 0; i < kNames; ++i)
         cookies[i] = xcb_intern_atom(c_, 0, static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
     xcb_ewmh_init_atoms_replies(&ewmh_, ewmhCookies, nullptr);
-    xcb_atom_t* atoms[] = {&wmDeleteWindow_, &wmState_, &motifHints_};
-    for (int i = 0; i < 3; ++i) {
+    xcb_atom_t* atoms[] = {&wmDeleteWindow_, &wmState_, &motifHints_, &kdeSkipSwitcher_};
+    for (int i = 0; i < kNames; ++i) {
         if (auto* reply = xcb_intern_atom_reply(c_, cookies[i], nullptr)) {
             *atoms[i] = reply->atom;
             std::free(reply);

@@ -76,7 +76,7 @@ void X11Display::describe(const Native& n) {
             type = ewmh_._NET_WM_WINDOW_TYPE_POPUP_MENU;
             break;
         case Role::Icon:
-            type = ewmh_._NET_WM_WINDOW_TYPE_DESKTOP;
+            if (!n.belowForm) type = ewmh_._NET_WM_WINDOW_TYPE_DESKTOP;
             break;
         case Role::Dialog:
             type = ewmh_._NET_WM_WINDOW_TYPE_DIALOG;
@@ -95,12 +95,13 @@ void X11Display::describe(const Native& n) {
     setSizeHints(n);
     xcb_change_property(c_, XCB_PROP_MODE_REPLACE, w, motifHints_, motifHints_, 32, 5, kNoDecorations);
     if (n.role == Role::Icon) {
-        // On every workspace, in no task list or pager; the desktop type keeps
-        // it below other windows and out of the window switcher, and
-        // "show desktop" leaves it alone.
+        // On every workspace, in no task list, pager or window switcher (KDE
+        // has a state of its own for the switcher); the desktop form's type
+        // does the rest (x11_desktop_layer.cpp), the below form's layer keeps
+        // it under other windows and above the desktop's.
         xcb_atom_t states[] = {ewmh_._NET_WM_STATE_STICKY, ewmh_._NET_WM_STATE_SKIP_TASKBAR,
-                               ewmh_._NET_WM_STATE_SKIP_PAGER};
-        xcb_ewmh_set_wm_state(&ewmh_, w, 3, states);
+                               ewmh_._NET_WM_STATE_SKIP_PAGER, kdeSkipSwitcher_, ewmh_._NET_WM_STATE_BELOW};
+        xcb_ewmh_set_wm_state(&ewmh_, w, n.belowForm ? 5 : 4, states);
         xcb_ewmh_set_wm_desktop(&ewmh_, w, kAllDesktops);
     }
 }

@@ -56,6 +56,7 @@ NativeId X11Display::create(Rect r, Role role, std::string_view title) {
     n.role = role;
     n.bounds = r;
     n.title = std::string(title);
+    n.belowForm = role == Role::Icon && wantsBelowForm();
     n.window = makeWindow(n);
     describe(n);
     byWindow_[n.window] = id;
@@ -188,19 +189,25 @@ void X11Display::setTitle(NativeId id, std::string_view title) {
 void X11Display::setRole(NativeId id, Role role) {
     Native* n = find(id);
     if (!n || n->role == role) return;
+    remake(*n, role, role == Role::Icon && wantsBelowForm());
+}
+
+void X11Display::remake(Native& n, Role role, bool belowForm) {
     // Override-redirect and the window type are read by the window manager
     // when it first sees a window: a new role is a new X window, over the
     // same picture.
-    const bool wasMapped = n->mapped;
-    const bool hadFocus = wasMapped && unmap(*n);
-    dropWindow(*n, Drop::KeepPixmap);
-    n->role = role;
-    n->window = makeWindow(*n);
-    byWindow_[n->window] = id;
-    describe(*n);
-    if (wasMapped && n->visible) {
-        map(*n);
-        n->focusOnMap = hadFocus && Managed(role);
+    const bool wasMapped = n.mapped;
+    const bool hadFocus = wasMapped && unmap(n);
+    const NativeId id = idOf(n.window);
+    dropWindow(n, Drop::KeepPixmap);
+    n.role = role;
+    n.belowForm = belowForm;
+    n.window = makeWindow(n);
+    byWindow_[n.window] = id;
+    describe(n);
+    if (wasMapped && n.visible) {
+        map(n);
+        n.focusOnMap = hadFocus && Managed(role);
     }
 }
 
