@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "desktop/desktop_program.h"
+#include "platform/gdi/gdi.h"
 
 namespace desktoptest {
 namespace {
@@ -26,6 +27,25 @@ struct ScaleChoice {
 
 void PrintTo(const ScaleChoice& c, std::ostream* out) {
     *out << c.name;
+}
+
+// The icon's cell as it shows on a black root: the snapshot's cell (drawn on
+// the desktop colour) with the desktop colour gone outside the label's band;
+// the band as an icon not active has it (the snapshot's icon is active).
+gdi::Surface IconOnBlack(gdi::Surface cell) {
+    HDC dc = CreateCompatibleDC(HDC{});
+    const int labelWidth = LOWORD(GetTextExtent(dc, "Sunaro", 6));
+    DeleteDC(dc);
+    const int left = (cell.width() - labelWidth) / 2 - 2, right = left + labelWidth + 4, top = 32 + 2;
+    const gdi::Pixel desktop = gdi::ToPixel(RGB(0, 128, 128)), highlight = gdi::ToPixel(RGB(0, 0, 128));
+    for (int y = 0; y < cell.height(); ++y) {
+        for (int x = 0; x < cell.width(); ++x) {
+            const bool band = y >= top && x >= left && x < right;
+            if (band && cell.at(x, y) == highlight) cell.set(x, y, desktop);
+            if (!band && cell.at(x, y) == desktop) cell.set(x, y, 0);
+        }
+    }
+    return cell;
 }
 
 class DesktopScaleTest : public DesktopProgram, public ::testing::WithParamInterface<ScaleChoice> {
@@ -54,8 +74,13 @@ TEST_P(DesktopScaleTest, PopupIsTheSnapshotDoubledAtItsPlaceAndClicksLandWhereDr
     EXPECT_EQ(icon_.width, 75 * s);
     EXPECT_EQ(icon_.height, 52 * s);
 
-    // A press on the icon's last drawn pixel is a press on the icon.
-    xdotool("mousemove " + std::to_string(icon_.x + icon_.width - 1) + " " +
+    // The icon stands on the root's black: only its picture and its label's
+    // band show, pixel for pixel the snapshot's, each doubled.
+    const Geometry cell{icon_.x / s, icon_.y / s, 75, 52};
+    ScreenShows(Magnified(IconOnBlack(Cut(snapshot, cell)), s), icon_, "scaled_icon");
+
+    // A press on the label band's last row is a press on the icon.
+    xdotool("mousemove " + std::to_string(icon_.x + icon_.width / 2 + 1) + " " +
             std::to_string(icon_.y + icon_.height - 1) + " mousedown 3");
     ASSERT_TRUE(Eventually([] { return WindowNamed(kPopupTitle) != 0; })) << log();
     auto popup = GeometryOf(WindowNamed(kPopupTitle));

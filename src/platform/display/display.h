@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "platform/gdi/surface.h"
@@ -92,6 +93,10 @@ public:
     virtual void setTitle(NativeId id, std::string_view title) = 0;
     // A window changes role when it is minimized to an icon or opened again.
     virtual void setRole(NativeId id, Role role) = 0;
+    // The parts of the window that show, in its own coordinates; through the
+    // rest the desktop shows (the icon stands on the wallpaper). An empty
+    // list: all of it shows.
+    virtual void setShape(NativeId id, std::span<const Rect> opaque) = 0;
     // Puts the window above every other of its kind (popups stay on top).
     virtual void raise(NativeId id) = 0;
     // Shows the part `dirty` (in the surface's coordinates) of the window's

@@ -187,6 +187,25 @@ void DrawIconAt(HDC dc, int x, int y, HICON icon) {
     }
 }
 
+void AddIconShape(HICON icon, int x, int y, std::vector<display::Rect>& out) {
+    const IconImage* img = Icons().get(icon);
+    if (!img) return;
+    const auto covers = [&](int i, int j) {
+        return !img->mask[j * kIcon + i] || img->colour[j * kIcon + i] != 0;
+    };
+    for (int j = 0; j < kIcon; ++j) {
+        for (int i = 0; i < kIcon;) {
+            if (!covers(i, j)) {
+                ++i;
+                continue;
+            }
+            const int start = i;
+            while (i < kIcon && covers(i, j)) ++i;
+            out.push_back(display::Rect{RECT{x + start, y + j, x + i, y + j + 1}});
+        }
+    }
+}
+
 HICON ClassIconOrDefault(const Window& w) {
     if (w.cls && Icons().get(w.cls->wc.hIcon)) return w.cls->wc.hIcon;
     return LoadIcon(HINSTANCE{}, IDI_APPLICATION);

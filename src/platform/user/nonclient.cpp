@@ -7,6 +7,7 @@
 // navy with white text; inactive: white with black text.
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "platform/user/control_paint.h"
 #include "platform/user/window_state.h"
@@ -105,21 +106,32 @@ void PaintCaption(HDC dc, const Window& w, bool active) {
     }
 }
 
+// The icon stands on the wallpaper: only its picture and its label show. The
+// label keeps a band of the desktop colour under it (the highlight while the
+// icon is active), so it reads on any wallpaper.
 void PaintIcon(HWND h, Window& w, bool active) {
     HDC dc = GetSurfaceDC(h);
     if (!dc) return;
     const int width = w.nativeRect.right - w.nativeRect.left, height = w.nativeRect.bottom - w.nativeRect.top;
     paint::Fill(dc, RECT{0, 0, width, height}, GetSysColor(COLOR_BACKGROUND));
     const int ix = w.rect.left - w.nativeRect.left, iy = w.rect.top - w.nativeRect.top;
-    DrawIconAt(dc, ix, iy, ClassIconOrDefault(w));
+    const HICON icon = ClassIconOrDefault(w);
+    DrawIconAt(dc, ix, iy, icon);
     const std::string_view title(w.text);
     const int tw = std::min(paint::TextWidth(dc, title), width - 4);
     const int th = paint::TextHeight(dc);
     const int tx = (width - tw) / 2;
     const int ty = iy + GetSystemMetrics(SM_CYICON) + 2;
-    if (active) paint::Fill(dc, RECT{tx - 2, ty, tx + tw + 2, ty + th + 2}, GetSysColor(COLOR_HIGHLIGHT));
+    const RECT band{tx - 2, ty, tx + tw + 2, ty + th + 2};
+    if (active) paint::Fill(dc, band, GetSysColor(COLOR_HIGHLIGHT));
     if (tw > 0) paint::Text(dc, tx, ty + 1, title, GetSysColor(COLOR_HIGHLIGHTTEXT));
     ReleaseDC(h, dc);
+
+    std::vector<display::Rect> shape;
+    AddIconShape(icon, ix, iy, shape);
+    if (tw > 0) shape.push_back(display::Rect{band});
+    if (shape.empty()) shape.push_back(display::Rect{RECT{0, 0, 1, 1}});
+    Screen().setShape(w.native, shape);
 }
 
 }  // namespace

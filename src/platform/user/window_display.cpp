@@ -53,6 +53,8 @@ void SyncNative(Window& w) {
     d.setBounds(w.native, display::Rect{w.nativeRect});
     d.setTitle(w.native, w.text);
     d.setRole(w.native, RoleOf(w));
+    // An icon's shape is set as it paints; any other window shows whole.
+    if (!w.iconic) d.setShape(w.native, {});
     d.setVisible(w.native, (w.style & WS_VISIBLE) != 0);
     // A resized surface must be shown whole.
     if (w.surface) MarkDirty(w, RECT{0, 0, w.surface->width(), w.surface->height()});

@@ -165,6 +165,9 @@ void RelayIcons();
 // screen shows through); false for a handle that is no icon.
 bool IconPicture(HICON icon, gdi::Surface& argb);
 void DrawIconAt(HDC dc, int x, int y, HICON icon);
+// The rows of the pixels DrawIconAt covers at (x, y), added to `out` as
+// one-pixel-high rectangles.
+void AddIconShape(HICON icon, int x, int y, std::vector<display::Rect>& out);
 HICON ClassIconOrDefault(const Window& w);
 
 // ---- menus (menu.cpp, menu_tracking.cpp) ----

@@ -200,10 +200,17 @@ gdi::Surface HeadlessDisplay::screenshot() const {
     for (NativeId id : order_) {
         const Native& n = windows_.at(id);
         if (!n.visible) continue;
+        const auto shows = [&](int x, int y) {
+            if (n.shape.empty()) return true;
+            return std::any_of(n.shape.begin(), n.shape.end(), [&](const Rect& r) {
+                return kernel::Contains(r, POINT{x, y});
+            });
+        };
         for (int y = 0; y < n.pixels.height(); ++y) {
             const int sy = n.bounds.top + y;
             if (sy < 0 || sy >= screen_.height) continue;
-            for (int x = 0; x < n.pixels.width(); ++x) out.set(n.bounds.left + x, sy, n.pixels.at(x, y));
+            for (int x = 0; x < n.pixels.width(); ++x)
+                if (shows(x, y)) out.set(n.bounds.left + x, sy, n.pixels.at(x, y));
         }
     }
     return out;
@@ -211,6 +218,11 @@ gdi::Surface HeadlessDisplay::screenshot() const {
 
 bool HeadlessDisplay::saveScreenshot(const std::string& path) const {
     return image::WritePng(screenshot(), path);
+}
+
+void HeadlessDisplay::setShape(NativeId id, std::span<const Rect> opaque) {
+    auto it = windows_.find(id);
+    if (it != windows_.end()) it->second.shape.assign(opaque.begin(), opaque.end());
 }
 
 NativeId HeadlessDisplay::windowAt(int x, int y) const {

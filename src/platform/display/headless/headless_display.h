@@ -35,6 +35,7 @@ public:
     void setBounds(NativeId id, Rect screenRect) override;
     void setVisible(NativeId id, bool visible) override;
     void setRole(NativeId id, Role role) override;
+    void setShape(NativeId id, std::span<const Rect> opaque) override;
     void raise(NativeId id) override;
     void present(NativeId id, const gdi::Surface& whole, Rect dirty) override;
     // Titles are not shown, and the pointer goes only where tests put it.
@@ -83,6 +84,7 @@ private:
         Role role;
         bool visible = false;
         gdi::Surface pixels;
+        std::vector<Rect> shape;  // empty: all of it shows
     };
     struct Entry {
         DWORD time;

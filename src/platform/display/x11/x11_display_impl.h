@@ -49,6 +49,7 @@ public:
     void setVisible(NativeId id, bool visible) override;
     void setTitle(NativeId id, std::string_view title) override;
     void setRole(NativeId id, Role role) override;
+    void setShape(NativeId id, std::span<const Rect> opaque) override;
     void raise(NativeId id) override;
     void present(NativeId id, const gdi::Surface& whole, Rect dirty) override;
     void setProgramIcon(const gdi::Surface& argb) override;
@@ -70,6 +71,7 @@ private:
         bool current = false;     // presented since it was last hidden
         bool focusOnMap = false;  // take the focus once the window is viewable
         bool belowForm = false;   // an icon kept in the layer below normal windows
+        std::vector<Rect> shape;  // the parts that show (program pixels); empty: all
     };
 
     // ---- windows (x11_windows.cpp) ----
@@ -101,6 +103,7 @@ private:
     // ---- properties (x11_window_properties.cpp) ----
     void describe(const Native& n);
     void setSizeHints(const Native& n);
+    void applyShape(const Native& n);
     void setTitleProperties(xcb_window_t w, std::string_view title);
     void setUserTime(xcb_window_t w, xcb_timestamp_t time);
     void readWorkArea();
@@ -153,6 +156,7 @@ private:
     std::deque<InputEvent> ready_;
     std::vector<std::uint32_t> scratch_;  // magnified rows on their way out
     std::unique_ptr<SharedPixels> shared_;
+    bool haveShape_ = false;  // the server's SHAPE extension
     bool lost_ = false;
 };
 

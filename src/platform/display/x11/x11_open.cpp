@@ -3,6 +3,7 @@
 // the scale, and the display's set-up and shut-down.
 #include <fcntl.h>
 #include <unistd.h>
+#include <xcb/shape.h>
 #include <xcb/xcb_xrm.h>
 
 #include <algorithm>
@@ -171,6 +172,8 @@ X11Display::X11Display(xcb_connection_t* connection, int screen, int scale, int 
     const std::uint32_t gcValues[] = {0x00C0C0C0, 0};
     xcb_create_gc(c_, gc_, screen_->root, XCB_GC_FOREGROUND | XCB_GC_GRAPHICS_EXPOSURES, gcValues);
     keys_ = xcb_key_symbols_alloc(c_);
+    const xcb_query_extension_reply_t* shape = xcb_get_extension_data(c_, &xcb_shape_id);
+    haveShape_ = shape && shape->present;
     if (scale_ > 1) shared_ = std::make_unique<SharedPixels>(c_);
     maxRequestBytes_ = static_cast<std::size_t>(xcb_get_maximum_request_length(c_)) * 4;
     char host[256] = {};

@@ -1,6 +1,8 @@
 // Native windows: making them by role, placing, showing and hiding them, the
 // stacking of popups above the rest, and where the keyboard goes when a
 // focused Sunaro window leaves the screen.
+#include <xcb/shape.h>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -205,10 +207,37 @@ void X11Display::remake(Native& n, Role role, bool belowForm) {
     n.window = makeWindow(n);
     byWindow_[n.window] = id;
     describe(n);
+    if (!n.shape.empty()) applyShape(n);
     if (wasMapped && n.visible) {
         map(n);
         n.focusOnMap = hadFocus && Managed(role);
     }
+}
+
+void X11Display::setShape(NativeId id, std::span<const Rect> opaque) {
+    Native* n = find(id);
+    if (!n || std::equal(opaque.begin(), opaque.end(), n->shape.begin(), n->shape.end())) return;
+    n->shape.assign(opaque.begin(), opaque.end());
+    applyShape(*n);
+}
+
+// The window's bounding shape, in screen pixels: what it shows and where it
+// takes the pointer. Without the extension the window shows whole.
+void X11Display::applyShape(const Native& n) {
+    if (!haveShape_) return;
+    if (n.shape.empty()) {
+        xcb_shape_mask(c_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, n.window, 0, 0, XCB_NONE);
+        return;
+    }
+    std::vector<xcb_rectangle_t> rects;
+    rects.reserve(n.shape.size());
+    for (const Rect& r : n.shape)
+        if (!r.empty())
+            rects.push_back(xcb_rectangle_t{static_cast<std::int16_t>(toScreen(r.left)),
+                                            static_cast<std::int16_t>(toScreen(r.top)),
+                                            Extent(toScreen(r.width())), Extent(toScreen(r.height()))});
+    xcb_shape_rectangles(c_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED, n.window, 0,
+                         0, static_cast<std::uint32_t>(rects.size()), rects.data());
 }
 
 void X11Display::raise(NativeId id) {
