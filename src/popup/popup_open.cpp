@@ -73,8 +73,14 @@ HWND OpenPopup(HWND owner) {
     innerBitmap = LoadBitmap(appInstance, "InBrush");
     if (!backBitmap || !innerBitmap) return GiveUp();
 
-    int screenWidth = GetSystemMetrics(SM_CXSCREEN);
-    int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    // The areas are measured from the edges of the part of the screen that
+    // panels leave free, so a popup never covers a panel; with none it is the
+    // whole screen.
+    RECT work;
+    if (!SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0))
+        work = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    int screenWidth = work.right - work.left;
+    int screenHeight = work.bottom - work.top;
 
     if (!ReadDictionaryLine(lineBuffer, PickRandomLine())) return GiveUp();
     int w;
@@ -104,6 +110,8 @@ HWND OpenPopup(HWND owner) {
             y = static_cast<std::int16_t>(screenHeight - height);
             break;
     }
+    x = static_cast<std::int16_t>(x + work.left);
+    y = static_cast<std::int16_t>(y + work.top);
 
     HWND popup = CreateWindow(kPopupClassName, kPopupTitle, kPopupStyle, x, y, width, height, owner, 0,
                               appInstance, nullptr);

@@ -152,6 +152,8 @@ struct PlacementCase {
     int area;
     display::Size screen;
     RECT expected;  // left, top, right, bottom
+    // What panels leave free of the screen; none: all of it.
+    std::optional<display::Rect> workArea = std::nullopt;
 };
 
 TEST(PopupPress, SizeAndPlace) {
@@ -193,12 +195,39 @@ TEST(PopupPress, SizeAndPlace) {
         {"wider than the screen, area 3", wide, 3, {640, 480}, {640 - 992, 0, 640, 132}},
         // Signed division cuts toward zero: (641 - 992) / 2 is -175.
         {"wider than the screen, centred", wide, 2, {641, 480}, {-175, 0, -175 + 992, 132}},
+        // A panel's part of the screen is never covered: the areas are
+        // measured from the work area's edges.
+        {"top panel, area 0",
+         teacher,
+         0,
+         {640, 480},
+         {640 - w, 27, 640, 27 + 172},
+         display::Rect{{0, 27, 640, 480}}},
+        {"bottom panel, area 9",
+         teacher,
+         9,
+         {640, 480},
+         {640 - w, 450 - 172, 640, 450},
+         display::Rect{{0, 0, 640, 450}}},
+        {"left and top panels, area 5",
+         teacher,
+         5,
+         {640, 480},
+         {40 + (600 - w) / 2, 20 + (460 - 172) / 2, 40 + (600 - w) / 2 + w, 20 + (460 - 172) / 2 + 172},
+         display::Rect{{40, 20, 640, 480}}},
+        {"right panel, area 3",
+         teacher,
+         3,
+         {640, 480},
+         {600 - w, 0, 600, 172},
+         display::Rect{{0, 0, 600, 480}}},
     };
     for (const PlacementCase& c : cases) {
         SCOPED_TRACE(c.what);
         ProgramRun run(c.screen);
         run.UseDictionary(Euc(c.line));
         run.SetIni("PopupSetup", "Area", std::to_string(c.area).c_str());
+        if (c.workArea) run.Screen().setWorkArea(*c.workArea);
         Look look = PressAndLook(run);
         ASSERT_TRUE(look.opened);
         EXPECT_EQ(look.rect.left, c.expected.left);

@@ -87,3 +87,9 @@ int GetSystemMetrics(int index) {
             return 0;
     }
 }
+
+BOOL SystemParametersInfo(UINT action, UINT, void* value, UINT) {
+    if (action != SPI_GETWORKAREA || !value) return FALSE;
+    *static_cast<RECT*>(value) = user::detail::Screen().workArea();
+    return TRUE;
+}

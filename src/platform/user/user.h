@@ -384,6 +384,11 @@ inline constexpr int SM_CXICONSPACING = 38;
 inline constexpr int SM_CYICONSPACING = 39;
 int GetSystemMetrics(int index);
 
+// The part of the screen that the desktop's panels leave free, in screen
+// coordinates: all of it when there are none (later Windows' call).
+inline constexpr UINT SPI_GETWORKAREA = 48;
+BOOL SystemParametersInfo(UINT action, UINT param, void* value, UINT flags);
+
 // ---- hit-test codes (WM_NCHITTEST) ----
 inline constexpr int HTERROR = -2;
 inline constexpr int HTTRANSPARENT = -1;
