@@ -21,14 +21,20 @@
 namespace desktoptest {
 namespace {
 
-pid_t Spawn(std::vector<std::string> args, int keepFd = -1, const std::string& home = "") {
+// A program of the session; with `home`, the desktop programs' own: their
+// settings and sockets in that folder, their session bus at `bus`.
+pid_t Spawn(std::vector<std::string> args, int keepFd = -1, const std::string& home = "",
+            const std::string& bus = "") {
     const pid_t pid = fork();
     if (pid != 0) return pid;
     if (!home.empty()) {
         setenv("HOME", home.c_str(), 1);
-        for (const char* name :
-             {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "DBUS_SESSION_BUS_ADDRESS"})
-            unsetenv(name);
+        setenv("XDG_RUNTIME_DIR", home.c_str(), 1);
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"}) unsetenv(name);
+        if (bus.empty())
+            unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        else
+            setenv("DBUS_SESSION_BUS_ADDRESS", bus.c_str(), 1);
     }
     const int null = open("/dev/null", O_RDWR);
     dup2(null, 0);
@@ -141,8 +147,11 @@ std::unique_ptr<XSession> XSession::Start(const SessionOptions& options, std::st
     if (options.desktop == Desktop::Bare) return s;
     s->desktop_ = options.desktop;
     const bool xfce = options.desktop == Desktop::XfwmWithXfdesktop;
-    s->windowManager_ = xfce ? Spawn({"xfwm4", "--compositor=off", "--sm-client-disable"})
-                             : Spawn({"openbox", "--sm-disable"});
+    const bool drawsDesktop = xfce || options.desktop == Desktop::OpenboxWithPcmanfm;
+    if (drawsDesktop && !s->StartDesktopSession(error)) return nullptr;
+    s->windowManager_ =
+        xfce ? Spawn({"xfwm4", "--compositor=off", "--sm-client-disable"}, -1, s->home_, s->bus_)
+             : Spawn({"openbox", "--sm-disable"});
     if (!WindowManagerManages()) {
         *error = xfce ? "xfwm4 did not start" : "openbox did not start";
         return nullptr;
@@ -151,19 +160,37 @@ std::unique_ptr<XSession> XSession::Start(const SessionOptions& options, std::st
         *error = "tint2 did not take its place";
         return nullptr;
     }
-    if (xfce || options.desktop == Desktop::OpenboxWithPcmanfm) {
-        char home[] = "/tmp/sunaro-desktop-home-XXXXXX";
-        if (!mkdtemp(home)) {
-            *error = "no folder for the desktop program";
-            return nullptr;
-        }
-        s->home_ = home;
-        if (!s->StartDesktopWindow()) {
-            *error = xfce ? "xfdesktop drew no desktop" : "pcmanfm drew no desktop";
-            return nullptr;
-        }
+    if (drawsDesktop && !s->StartDesktopWindow()) {
+        *error = xfce ? "xfdesktop drew no desktop" : "pcmanfm drew no desktop";
+        return nullptr;
     }
     return s;
+}
+
+bool XSession::StartDesktopSession(std::string* error) {
+    char home[] = "/tmp/sunaro-desktop-home-XXXXXX";
+    if (!mkdtemp(home)) {
+        *error = "no folder for the desktop programs";
+        return false;
+    }
+    home_ = home;
+    // A session bus of their own, so that they wait on no other and meet no
+    // other session's programs.
+    int fds[2];
+    if (pipe(fds) != 0) {
+        *error = "no pipe";
+        return false;
+    }
+    busDaemon_ =
+        Spawn({"dbus-daemon", "--session", "--nofork", "--print-address=" + std::to_string(fds[1])}, fds[1]);
+    close(fds[1]);
+    bus_ = ReadLine(fds[0], 10000);
+    close(fds[0]);
+    if (bus_.empty()) {
+        *error = "dbus-daemon did not start";
+        return false;
+    }
+    return true;
 }
 
 unsigned long XSession::DesktopWindow() const {
@@ -180,8 +207,8 @@ unsigned long XSession::DesktopWindow() const {
 
 bool XSession::StartDesktopWindow() {
     desktopWindow_ = desktop_ == Desktop::XfwmWithXfdesktop
-                         ? Spawn({"xfdesktop", "--sm-client-disable"}, -1, home_)
-                         : Spawn({"pcmanfm", "--desktop"}, -1, home_);
+                         ? Spawn({"xfdesktop", "--sm-client-disable"}, -1, home_, bus_)
+                         : Spawn({"pcmanfm", "--desktop"}, -1, home_, bus_);
     return Eventually([&] { return DesktopWindow() != 0; }, 20000);
 }
 
@@ -213,6 +240,7 @@ XSession::~XSession() {
     Stop(panel_);
     Stop(windowManager_);
     Stop(server_);
+    Stop(busDaemon_);
     std::error_code ignored;
     if (!home_.empty()) std::filesystem::remove_all(home_, ignored);
 }

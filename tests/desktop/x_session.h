@@ -52,12 +52,16 @@ public:
 
 private:
     XSession() = default;
+    // The desktop programs' own folder and session bus.
+    bool StartDesktopSession(std::string* error);
     pid_t server_ = -1;
     pid_t windowManager_ = -1;
     pid_t panel_ = -1;
     pid_t desktopWindow_ = -1;
     Desktop desktop_ = Desktop::Bare;
+    pid_t busDaemon_ = -1;
     std::string home_;  // the desktop programs' own settings
+    std::string bus_;   // and their session bus's address
     int width_ = 0;
     int height_ = 0;
 };

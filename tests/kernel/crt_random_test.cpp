@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
+
 TEST(CrtRandom, StaysInTheSixteenBitRuntimeRangeAndRepeatsForASeed) {
     crt::srand(12345);
     int first[8];
@@ -34,4 +37,16 @@ TEST(Clock, ManualClockDrivesGetCurrentTime) {
         manual.advance(305);
         EXPECT_EQ(GetCurrentTime(), 1305u);
     }
+}
+
+// GetCurrentTime counts from the system's start, as Windows' does, so the
+// seed taken from it at start-up differs from one start to the next.
+TEST(Clock, CountsTheMillisecondsSinceTheSystemStarted) {
+    std::ifstream uptime("/proc/uptime");
+    double seconds = 0;
+    if (!(uptime >> seconds)) GTEST_SKIP() << "no /proc/uptime";
+    const auto expected = static_cast<DWORD>(static_cast<std::uint64_t>(seconds * 1000));
+    const DWORD now = GetCurrentTime();
+    // Two seconds either way for a loaded machine; the count wraps at 32 bits.
+    EXPECT_LT(static_cast<DWORD>(now - expected + 2000u), 4000u) << now << " against " << expected;
 }

@@ -1,19 +1,23 @@
 #include "platform/kernel/clock.h"
 
-#include <chrono>
+#include <time.h>
+
+#include <cstdint>
 
 namespace kernel {
 namespace {
 
+// Milliseconds since the system started, suspended time included, as
+// Windows counts them: each start of the program begins at another count, so
+// what is seeded from it differs from start to start.
 class MonotonicClock final : public Clock {
 public:
     DWORD now() const override {
-        auto elapsed = std::chrono::steady_clock::now() - start_;
-        return static_cast<DWORD>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+        timespec t{};
+        clock_gettime(CLOCK_BOOTTIME, &t);
+        return static_cast<DWORD>(static_cast<std::uint64_t>(t.tv_sec) * 1000u +
+                                  static_cast<std::uint64_t>(t.tv_nsec) / 1000000u);
     }
-
-private:
-    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
 MonotonicClock monotonicClock;

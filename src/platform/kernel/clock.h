@@ -1,6 +1,7 @@
-// The one clock behind GetCurrentTime and the timers. In production it is the
-// monotonic clock, counted from the first call; tests install a manual clock
-// and advance it, so minutes of timer ticks pass in microseconds.
+// The one clock behind GetCurrentTime and the timers. In production it counts
+// the milliseconds since the system started (a monotonic clock); tests
+// install a manual clock and advance it, so minutes of timer ticks pass in
+// microseconds.
 #pragma once
 
 #include "platform/kernel/wintypes.h"
