@@ -34,7 +34,11 @@ void ShowGlyphBox(LPCSTR text, LPCSTR caption) {
 }
 
 int RunSnapshot(const LaunchOptions& options) {
-    kernel::ManualClock clock(0);
+    // The script's clock starts at the system's, as the desktop's does: the
+    // seed, and so the word shown, differs from one start to the next (its
+    // low bits are what the seed takes; the script's times never wrap).
+    const DWORD start = GetCurrentTime() & 0x00FFFFFFu;
+    kernel::ManualClock clock(start);
     kernel::ScopedClock useClock(clock);
     display::HeadlessDisplay screen(display::Size{options.screenWidth, options.screenHeight}, &clock);
     user::SetDisplay(&screen);
@@ -42,18 +46,18 @@ int RunSnapshot(const LaunchOptions& options) {
     POINT icon;
     bool saved = false;
     bool opened = false;
-    screen.at(100, [&] {
+    screen.at(start + 100, [&] {
         RECT r;
         GetWindowRect(mainWindow, &r);
         icon = POINT{r.left + 16, r.top + 16};
         screen.press(icon.x, icon.y, display::Button::Right);
     });
-    screen.at(200, [&] {
+    screen.at(start + 200, [&] {
         opened = popupWindow && IsWindow(popupWindow);
         saved = screen.saveScreenshot(options.snapshotPath);
     });
-    screen.at(300, [&] { screen.release(icon.x, icon.y, display::Button::Right); });
-    screen.at(400, [&] { PostMessage(mainWindow, WM_COMMAND, kQuitCommand, 0); });
+    screen.at(start + 300, [&] { screen.release(icon.x, icon.y, display::Button::Right); });
+    screen.at(start + 400, [&] { PostMessage(mainWindow, WM_COMMAND, kQuitCommand, 0); });
 
     int code = WinMain(kInstance, 0, nullptr, SW_SHOWNORMAL);
     user::SetDisplay(nullptr);

@@ -14,7 +14,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "kernel/scratch_folder.h"
 #include "platform/image/png_file.h"
@@ -58,6 +60,22 @@ TEST_F(Executable, SnapshotInAFolderWithDataWritesThePicture) {
     // A fresh settings file puts the popup in the top right corner: its frame
     // covers the desktop there.
     EXPECT_NE(shot.at(800 - 20, 40), shot.at(400, 300));
+}
+
+// The generator is seeded from the system's clock at each start, so a few
+// starts do not all show the same word.
+TEST_F(Executable, SnapshotsOfSeveralStartsShowDifferentWords) {
+    fs::copy_file(SUNARO_SHARED_DATA "/dictionary/sample.snr", folder_.file("sunaro.snr"));
+    fs::copy_file(SUNARO_BUILD_DATA "/lujis16.fnt", folder_.file("lujis16.fnt"));
+    std::set<std::vector<gdi::Pixel>> pictures;
+    for (int run = 0; run < 6; ++run) {
+        Outcome out = RunProgram(folder_.path(), "--snapshot shot.png");
+        ASSERT_EQ(out.code, 0) << out.output;
+        gdi::Surface shot;
+        ASSERT_TRUE(image::ReadPng(folder_.file("shot.png"), shot));
+        pictures.insert(std::vector<gdi::Pixel>(shot.pixels().begin(), shot.pixels().end()));
+    }
+    EXPECT_GT(pictures.size(), 1u) << "six starts showed the same word";
 }
 
 TEST_F(Executable, SnapshotWithoutDataSaysWhatIsMissing) {
