@@ -7,6 +7,7 @@
 // is closed and the program goes on.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -158,6 +159,23 @@ TEST_F(DesktopIconTest, IsDraggedAndSurvivesAWindowManagerRestart) {
         << log();
     EXPECT_TRUE(program_->running());
     CloseThroughSystemMenu();
+}
+
+// The dialogs belong to the icon, as owned windows always did: the window
+// manager keeps each with it and the panel lists none of them.
+TEST_F(DesktopIconTest, DialogsAreTransientForTheIconAndOffTheTaskbar) {
+    ASSERT_NO_FATAL_FAILURE(StartOnDesktop());
+    ASSERT_NE(OpenSystemMenu(), 0u);
+    xdotool("key c c Return");
+    unsigned long config = 0;
+    ASSERT_TRUE(Eventually([&] { return (config = WindowNamed("Sunaro.s Configuration")) != 0; })) << log();
+    const std::string owner = Property(config, "WM_TRANSIENT_FOR");
+    char icon[32];
+    std::snprintf(icon, sizeof icon, "0x%lx", Icon());
+    EXPECT_NE(owner.find(icon), std::string::npos) << "transient for" << owner << ", not the icon " << icon;
+    EXPECT_NE(Property(config, "_NET_WM_STATE").find("_NET_WM_STATE_SKIP_TASKBAR"), std::string::npos);
+    xdotool("key Escape alt+F4");
+    EXPECT_TRUE(Eventually([&] { return WindowNamed("Sunaro.s Configuration") == 0; }));
 }
 
 TEST_F(DesktopIconTest, HelpWindowCarriesTheIconAndClosingItFromOutsideLeavesTheProgramRunning) {

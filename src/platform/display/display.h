@@ -93,6 +93,9 @@ public:
     virtual void setTitle(NativeId id, std::string_view title) = 0;
     // A window changes role when it is minimized to an icon or opened again.
     virtual void setRole(NativeId id, Role role) = 0;
+    // The window belongs to `owner` (0: to none): the desktop keeps it with
+    // its owner and off the taskbar, as owned windows always were.
+    virtual void setOwner(NativeId id, NativeId owner) = 0;
     // The parts of the window that show, in its own coordinates; through the
     // rest the desktop shows (the icon stands on the wallpaper). An empty
     // list: all of it shows.

@@ -138,6 +138,8 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
         win->nativeRect = win->rect;
         win->surface.emplace(kernel::Width(win->rect), kernel::Height(win->rect));
         win->native = Screen().create(display::Rect{win->rect}, RoleOf(*win), win->text);
+        if (const Window* owner = Find(win->owner); owner && owner->native)
+            Screen().setOwner(win->native, owner->native);
         OfferProgramIcon(*win);
     }
 

@@ -36,6 +36,8 @@ public:
     void setVisible(NativeId id, bool visible) override;
     void setRole(NativeId id, Role role) override;
     void setShape(NativeId id, std::span<const Rect> opaque) override;
+    // The headless screen has no taskbar.
+    void setOwner(NativeId, NativeId) override {}
     void raise(NativeId id) override;
     void present(NativeId id, const gdi::Surface& whole, Rect dirty) override;
     // Titles are not shown, and the pointer goes only where tests put it.

@@ -50,6 +50,7 @@ public:
     void setTitle(NativeId id, std::string_view title) override;
     void setRole(NativeId id, Role role) override;
     void setShape(NativeId id, std::span<const Rect> opaque) override;
+    void setOwner(NativeId id, NativeId owner) override;
     void raise(NativeId id) override;
     void present(NativeId id, const gdi::Surface& whole, Rect dirty) override;
     void setProgramIcon(const gdi::Surface& argb) override;
@@ -72,6 +73,7 @@ private:
         bool focusOnMap = false;  // take the focus once the window is viewable
         bool belowForm = false;   // an icon kept in the layer below normal windows
         std::vector<Rect> shape;  // the parts that show (program pixels); empty: all
+        NativeId owner = 0;
     };
 
     // ---- windows (x11_windows.cpp) ----
@@ -104,6 +106,8 @@ private:
     void describe(const Native& n);
     void setSizeHints(const Native& n);
     void applyShape(const Native& n);
+    // WM_TRANSIENT_FOR and, for an owned window, the taskbar's skip state.
+    void describeOwner(const Native& n);
     void setTitleProperties(xcb_window_t w, std::string_view title);
     void setUserTime(xcb_window_t w, xcb_timestamp_t time);
     void readWorkArea();

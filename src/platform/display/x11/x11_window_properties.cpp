@@ -106,6 +106,16 @@ void X11Display::describe(const Native& n) {
     }
 }
 
+void X11Display::describeOwner(const Native& n) {
+    const Native* owner = n.owner ? find(n.owner) : nullptr;
+    if (!owner || n.role == Role::Popup) return;
+    xcb_icccm_set_wm_transient_for(c_, n.window, owner->window);
+    if (n.role != Role::Icon) {
+        xcb_atom_t state = ewmh_._NET_WM_STATE_SKIP_TASKBAR;
+        xcb_ewmh_set_wm_state(&ewmh_, n.window, 1, &state);
+    }
+}
+
 void X11Display::setProgramIcon(const gdi::Surface& argb) {
     icon_.clear();
     if (argb.empty()) return;

@@ -207,11 +207,22 @@ void X11Display::remake(Native& n, Role role, bool belowForm) {
     n.window = makeWindow(n);
     byWindow_[n.window] = id;
     describe(n);
+    describeOwner(n);
     if (!n.shape.empty()) applyShape(n);
+    // What it owns is transient for its new X window.
+    for (auto& [other, o] : windows_)
+        if (o.owner == id) describeOwner(o);
     if (wasMapped && n.visible) {
         map(n);
         n.focusOnMap = hadFocus && Managed(role);
     }
+}
+
+void X11Display::setOwner(NativeId id, NativeId owner) {
+    Native* n = find(id);
+    if (!n || n->owner == owner) return;
+    n->owner = owner;
+    describeOwner(*n);
 }
 
 void X11Display::setShape(NativeId id, std::span<const Rect> opaque) {
