@@ -37,7 +37,7 @@ int RunSnapshot(const LaunchOptions& options) {
     // The script's clock starts at the system's, as the desktop's does: the
     // seed, and so the word shown, differs from one start to the next (its
     // low bits are what the seed takes; the script's times never wrap).
-    const DWORD start = GetCurrentTime() & 0x00FFFFFFu;
+    const DWORD start = TestClockStart(GetCurrentTime() & 0x00FFFFFFu);
     kernel::ManualClock clock(start);
     kernel::ScopedClock useClock(clock);
     display::HeadlessDisplay screen(display::Size{options.screenWidth, options.screenHeight}, &clock);

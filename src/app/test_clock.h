@@ -1,7 +1,9 @@
-// A test-only switch: SUNARO_TEST_CLOCK_SPEED=N (2 to 1000) runs the
+// Two test-only switches. SUNARO_TEST_CLOCK_SPEED=N (2 to 1000) runs the
 // platform's clock N times faster than real time, so that desktop tests see
 // the timer's popup of a one-minute interval (61 ticks) within a second or
-// two. Unset, the program keeps real time.
+// two. SUNARO_TEST_CLOCK_START=MS starts a snapshot's clock at MS, so that
+// its seed, and so its word, is the same at every run. Unset, the program
+// keeps real time.
 #pragma once
 
 #include <chrono>
@@ -10,6 +12,8 @@
 
 // The speed asked for, 1 when none (or an unusable one) is.
 int TestClockSpeed();
+// The snapshot clock's start asked for (0 to 2^24 - 1), or `otherwise`.
+DWORD TestClockStart(DWORD otherwise);
 
 class FastClock final : public kernel::Clock {
 public:

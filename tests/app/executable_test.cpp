@@ -63,9 +63,10 @@ TEST_F(Executable, SnapshotInAFolderWithDataWritesThePicture) {
 }
 
 // The generator is seeded from the system's clock at each start, so a few
-// starts do not all show the same word.
+// starts, even milliseconds apart, do not all show the same word of the
+// default dictionary.
 TEST_F(Executable, SnapshotsOfSeveralStartsShowDifferentWords) {
-    fs::copy_file(SUNARO_SHARED_DATA "/dictionary/sample.snr", folder_.file("sunaro.snr"));
+    fs::copy_file(SUNARO_BUILD_DATA "/sunaro.snr", folder_.file("sunaro.snr"));
     fs::copy_file(SUNARO_BUILD_DATA "/lujis16.fnt", folder_.file("lujis16.fnt"));
     std::set<std::vector<gdi::Pixel>> pictures;
     for (int run = 0; run < 6; ++run) {

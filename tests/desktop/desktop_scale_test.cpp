@@ -6,7 +6,11 @@
 // desktop's Xft.dpi.
 #include <gtest/gtest.h>
 
+#include <xcb/xcb.h>
+
 #include <cstdlib>
+#include <fstream>
+#include <memory>
 
 #include "desktop/desktop_program.h"
 #include "platform/gdi/gdi.h"
@@ -23,10 +27,31 @@ struct ScaleChoice {
     const char* setting;  // SUNARO_SCALE
     const char* dpi;      // the desktop's Xft.dpi
     int scale;
+    const char* xsettings = nullptr;  // what an XSETTINGS manager publishes
+    const char* gdkScale = nullptr;   // GDK_SCALE
 };
 
 void PrintTo(const ScaleChoice& c, std::ostream* out) {
     *out << c.name;
+}
+
+// Whether a client owns the first screen's XSETTINGS selection.
+bool SettingsManagerRuns() {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    bool owned = false;
+    if (!xcb_connection_has_error(c)) {
+        const char name[] = "_XSETTINGS_S0";
+        if (auto* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof name - 1, name), nullptr)) {
+            if (auto* owner =
+                    xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr)) {
+                owned = atom->atom != XCB_ATOM_NONE && owner->owner != XCB_NONE;
+                std::free(owner);
+            }
+            std::free(atom);
+        }
+    }
+    xcb_disconnect(c);
+    return owned;
 }
 
 // The icon's cell as it shows on a black root: the snapshot's cell (drawn on
@@ -50,10 +75,22 @@ gdi::Surface IconOnBlack(gdi::Surface cell) {
 
 class DesktopScaleTest : public DesktopProgram, public ::testing::WithParamInterface<ScaleChoice> {
 protected:
+    std::unique_ptr<ProgramProcess> xsettings_;
     void SetUp() override {
         Prepare(SessionOptions{Desktop::Bare, kWidth, kHeight}, "[PopupSetup]\nTime=0\nArea=9\n");
         if (HasFatalFailure() || IsSkipped()) return;
         if (GetParam().setting) setenv("SUNARO_SCALE", GetParam().setting, 1);
+        if (GetParam().gdkScale) setenv("GDK_SCALE", GetParam().gdkScale, 1);
+        if (GetParam().xsettings) {
+            auto path = RunCommand("command -v xsettingsd");
+            ASSERT_TRUE(path && !path->empty()) << "xsettingsd is not installed";
+            path->erase(path->find_last_not_of('\n') + 1);
+            const std::string config = work_ + "/xsettingsd.conf";
+            std::ofstream(config) << GetParam().xsettings << "\n";
+            xsettings_ = std::make_unique<ProgramProcess>(*path, std::vector<std::string>{"-c", config},
+                                                          work_, work_ + "/xsettingsd.log");
+            ASSERT_TRUE(Eventually([] { return SettingsManagerRuns(); })) << "xsettingsd did not start";
+        }
         if (GetParam().dpi) {
             ASSERT_TRUE(RunCommand(
                 std::string("xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER 'Xft.dpi:\t") +
@@ -61,7 +98,9 @@ protected:
         }
     }
     void TearDown() override {
+        xsettings_.reset();
         unsetenv("SUNARO_SCALE");
+        unsetenv("GDK_SCALE");
         DesktopProgram::TearDown();
     }
 };
@@ -108,12 +147,15 @@ TEST_P(DesktopScaleTest, PopupIsTheSnapshotDoubledAtItsPlaceAndClicksLandWhereDr
     EXPECT_EQ(*code, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktop, DesktopScaleTest,
-                         ::testing::Values(ScaleChoice{"ScaleOption", {"--scale", "2"}, nullptr, nullptr, 2},
-                                           ScaleChoice{"ScaleSetting", {}, "2", "96", 2},
-                                           ScaleChoice{"DesktopDpi", {}, nullptr, "192", 2},
-                                           ScaleChoice{"OptionOverDpi", {"--scale", "1"}, nullptr, "192", 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Desktop, DesktopScaleTest,
+    ::testing::Values(ScaleChoice{"ScaleOption", {"--scale", "2"}, nullptr, nullptr, 2},
+                      ScaleChoice{"ScaleSetting", {}, "2", "96", 2},
+                      ScaleChoice{"DesktopDpi", {}, nullptr, "192", 2},
+                      ScaleChoice{"OptionOverDpi", {"--scale", "1"}, nullptr, "192", 1},
+                      ScaleChoice{"XSettings", {}, nullptr, nullptr, 2, "Gdk/WindowScalingFactor 2"},
+                      ScaleChoice{"GdkScale", {}, nullptr, nullptr, 2, nullptr, "2"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace desktoptest

@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "platform/display/x11/desktop_scale.h"
 #include "platform/display/x11/magnify.h"
-#include "platform/display/x11/x11_display.h"
 
 namespace display {
 namespace {

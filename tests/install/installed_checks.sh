@@ -67,6 +67,8 @@ check_installed_commands() {
     mkdir -p -- "$home" "$work"
     unset XDG_DATA_HOME XDG_CONFIG_HOME SUNARO_WINDIR DISPLAY WAYLAND_DISPLAY
     export HOME="$home"
+    # Every snapshot the same word, so that pictures tell dictionaries apart.
+    export SUNARO_TEST_CLOCK_START=0
     cd -- "$work"
 
     # --help, --version and a refused option: one line for the refusal,

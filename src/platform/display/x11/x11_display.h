@@ -10,7 +10,7 @@ namespace display {
 
 struct X11Options {
     // How many screen pixels each of the program's pixels takes, 1 to 4;
-    // 0 takes it from the desktop's Xft.dpi (ScaleForDpi).
+    // 0 takes it from what the desktop publishes (desktop_scale.h).
     int scale = 0;
     // How many times faster than real time the platform's clock runs (a
     // test's fast clock): waits are that much shorter in real time.
@@ -23,8 +23,5 @@ struct X11Options {
 // windows exactly or keep one on top), nothing answering there, or the
 // server refusing the connection.
 std::unique_ptr<Display> CreateX11Display(std::string* error, X11Options options = {});
-
-// The scale for a desktop's dots per inch: 2 from 144, 3 from 240, else 1.
-int ScaleForDpi(double dpi);
 
 }  // namespace display

@@ -4,13 +4,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 #include <xcb/shape.h>
-#include <xcb/xcb_xrm.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
+#include "platform/display/x11/desktop_scale.h"
 #include "platform/display/x11/x11_display.h"
 #include "platform/display/x11/x11_display_impl.h"
 
@@ -92,26 +94,57 @@ xcb_screen_t* ScreenOf(xcb_connection_t* c, int number) {
     return it.rem ? it.data : nullptr;
 }
 
-int ScaleFromDesktop(xcb_connection_t* c) {
-    xcb_xrm_database_t* db = xcb_xrm_database_from_default(c);
-    if (!db) return 1;
-    char* value = nullptr;
-    double dpi = 0;
-    if (xcb_xrm_resource_get_string(db, "Xft.dpi", nullptr, &value) >= 0 && value) {
-        dpi = std::strtod(value, nullptr);
-        std::free(value);
+// A property's bytes, at most `limit` of them (a bigger one is read only
+// that far).
+std::vector<std::uint8_t> PropertyBytes(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property,
+                                        std::uint32_t limit) {
+    std::vector<std::uint8_t> out;
+    auto* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, w, property, XCB_GET_PROPERTY_TYPE_ANY, 0, limit / 4), nullptr);
+    if (!reply) return out;
+    const auto* data = static_cast<const std::uint8_t*>(xcb_get_property_value(reply));
+    const int length = xcb_get_property_value_length(reply);
+    if (reply->format == 8 && length > 0) out.assign(data, data + length);
+    std::free(reply);
+    return out;
+}
+
+xcb_atom_t Atom(xcb_connection_t* c, const std::string& name) {
+    auto* reply = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 1, static_cast<std::uint16_t>(name.size()), name.data()), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return atom;
+}
+
+// What the desktop publishes of its scale (desktop_scale.h has the order).
+int ScaleFromDesktop(xcb_connection_t* c, int screenNumber) {
+    constexpr std::uint32_t kResourcesLimit = 1u << 20;  // far beyond any desktop's
+    constexpr std::uint32_t kSettingsLimit = 1u << 16;
+    ScaleHints hints;
+    const xcb_screen_t* first = ScreenOf(c, 0);
+    if (first) {
+        const auto resources = PropertyBytes(c, first->root, XCB_ATOM_RESOURCE_MANAGER, kResourcesLimit);
+        hints.xftDpi =
+            XftDpiOf(std::string_view(reinterpret_cast<const char*>(resources.data()), resources.size()));
     }
-    xcb_xrm_database_free(db);
-    return ScaleForDpi(dpi);
+    if (!hints.xftDpi) {
+        const xcb_atom_t selection = Atom(c, "_XSETTINGS_S" + std::to_string(screenNumber));
+        const xcb_atom_t settings = Atom(c, "_XSETTINGS_SETTINGS");
+        auto* owner = selection
+                          ? xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr)
+                          : nullptr;
+        if (owner && owner->owner && settings)
+            hints.xsettings = XSettingsScaleOf(PropertyBytes(c, owner->owner, settings, kSettingsLimit));
+        std::free(owner);
+    }
+    hints.gdkScale = Setting("GDK_SCALE");
+    hints.qtScreenScaleFactors = Setting("QT_SCREEN_SCALE_FACTORS");
+    hints.qtScaleFactor = Setting("QT_SCALE_FACTOR");
+    return DesktopScale(hints);
 }
 
 }  // namespace
-
-int ScaleForDpi(double dpi) {
-    if (dpi >= 240) return 3;
-    if (dpi >= 144) return 2;
-    return 1;
-}
 
 std::unique_ptr<Display> CreateX11Display(std::string* error, X11Options options) {
     const char* name = Setting("DISPLAY");
@@ -140,7 +173,7 @@ std::unique_ptr<Display> CreateX11Display(std::string* error, X11Options options
         xcb_disconnect(c);
         return nullptr;
     }
-    const int scale = options.scale >= 1 && options.scale <= 4 ? options.scale : ScaleFromDesktop(c);
+    const int scale = options.scale >= 1 && options.scale <= 4 ? options.scale : ScaleFromDesktop(c, screen);
     return std::make_unique<X11Display>(c, screen, scale, std::max(1, options.clockSpeed));
 }
 
