@@ -326,6 +326,41 @@ TEST_F(X11ScaledDisplayTest, EveryPixelIsASquareOfTwoAndInputComesBackInProgramP
     EXPECT_EQ(down->y, 50);
 }
 
+// The work area is another program's word: only the part of it on the
+// screen counts, and none of it on the screen counts as the whole screen.
+TEST(X11WorkArea, OnlyWhatLiesOnTheScreenCounts) {
+    if (!HaveProgram("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+    std::string why;
+    auto session = XSession::Start(SessionOptions{Desktop::Bare, 1024, 768}, &why);
+    ASSERT_TRUE(session) << why;
+    struct Case {
+        const char* area;  // x, y, width, height
+        int scale;
+        Rect expected;  // in the program's pixels
+    };
+    const Case cases[] = {
+        {"0, 0, 1024, 740", 1, Rect{{0, 0, 1024, 740}}},
+        {"0, 0, 1920, 1080", 1, Rect{{0, 0, 1024, 768}}},
+        {"0, 0, 1, 1", 1, Rect{{0, 0, 1, 1}}},
+        {"100000, 100000, 50, 50", 1, Rect{{0, 0, 1024, 768}}},
+        {"4294967295, 0, 4294967295, 768", 1, Rect{{0, 0, 1024, 768}}},
+        {"2147483646, 0, 1, 768", 3, Rect{{0, 0, 341, 256}}},
+        {"30, 27, 994, 741", 3, Rect{{10, 9, 341, 256}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.area) + " at scale " + std::to_string(c.scale));
+        ASSERT_TRUE(
+            RunCommand(std::string("xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA '") + c.area + "'"));
+        auto screen = display::CreateX11Display(&why, display::X11Options{c.scale});
+        ASSERT_TRUE(screen) << why;
+        const Rect area = screen->workArea();
+        EXPECT_EQ(area.left, c.expected.left);
+        EXPECT_EQ(area.top, c.expected.top);
+        EXPECT_EQ(area.right, c.expected.right);
+        EXPECT_EQ(area.bottom, c.expected.bottom);
+    }
+}
+
 TEST(X11DisplayStart, RefusesInOneLineNamingTheDisplayAndTheReason) {
     struct Case {
         const char* x11;

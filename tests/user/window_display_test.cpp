@@ -48,6 +48,23 @@ TEST_F(WindowDisplayTest, IconsStandInTheWorkAreaAndFollowIt) {
     }
 }
 
+// Whatever a panel claims, the icon's cell stays on the screen.
+TEST_F(WindowDisplayTest, AWorkAreaTooSmallForTheIconKeepsItOnTheScreen) {
+    HWND icon = MinimizedIcon("Sunaro");
+    struct Step {
+        display::Rect area;
+        int left, top;
+    };
+    for (const Step& step :
+         {Step{display::Rect{{0, 0, 1, 1}}, 21, 0}, Step{display::Rect{{630, 470, 640, 480}}, 21 + 565, 425},
+          Step{display::Rect{{0, 0, 640, 40}}, 21, 0}}) {
+        screen.setWorkArea(step.area);
+        user::RunPendingMessages();
+        EXPECT_EQ(Rect(icon).left, step.left) << step.area.left << "," << step.area.top;
+        EXPECT_EQ(Rect(icon).top, step.top) << step.area.left << "," << step.area.top;
+    }
+}
+
 TEST_F(WindowDisplayTest, AnIconTheUserDroppedStaysWhereItIs) {
     HWND icon = MinimizedIcon("Sunaro");
     const RECT before = Rect(icon);

@@ -6,6 +6,7 @@
 // screen, one icon spacing apart, each with its title under it.
 #include <strings.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <map>
@@ -218,8 +219,15 @@ RECT IconRectForSlot(int slot) {
     const int spacing = GetSystemMetrics(SM_CXICONSPACING);
     const int perRow = std::max(1, area.width() / spacing);
     const int col = slot % perRow, row = slot / perRow;
-    const int x = area.left + col * spacing + (spacing - kIcon) / 2;
-    const int y = area.bottom - (row + 1) * GetSystemMetrics(SM_CYICONSPACING) + 20;
+    int x = area.left + col * spacing + (spacing - kIcon) / 2;
+    int y = area.bottom - (row + 1) * GetSystemMetrics(SM_CYICONSPACING) + 20;
+    // A work area too small for a row of icons keeps them on the screen.
+    const display::Size screen = Screen().screenSize();
+    const RECT cell = IconCellAround(RECT{x, y, x + kIcon, y + kIcon});
+    x += std::clamp(static_cast<int>(cell.left), 0, std::max(0, screen.width - kernel::Width(cell))) -
+         cell.left;
+    y += std::clamp(static_cast<int>(cell.top), 0, std::max(0, screen.height - kernel::Height(cell))) -
+         cell.top;
     return RECT{x, y, x + kIcon, y + kIcon};
 }
 

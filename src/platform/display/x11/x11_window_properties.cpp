@@ -127,10 +127,12 @@ void X11Display::setProgramIcon(const gdi::Surface& argb) {
                              static_cast<std::uint32_t>(icon_.size()), icon_.data());
 }
 
-// The current workspace's work area (all of the screen without one), in the
-// program's pixels, cut inward to whole pixels.
+// The current workspace's work area, in the program's pixels, cut inward to
+// whole pixels: the part of the screen it covers, and all of the screen when
+// there is none, it covers none of the screen, or it is not a workspace's.
+// Its numbers are another program's: the sums are taken in 64 bits.
 void X11Display::readWorkArea() {
-    Rect area{0, 0, real_.width, real_.height};
+    std::int64_t left = 0, top = 0, right = real_.width, bottom = real_.height;
     std::uint32_t desktop = 0;
     xcb_get_property_cookie_t current = xcb_ewmh_get_current_desktop(&ewmh_, screenNumber_);
     xcb_get_property_cookie_t areas = xcb_ewmh_get_workarea(&ewmh_, screenNumber_);
@@ -139,14 +141,23 @@ void X11Display::readWorkArea() {
     if (xcb_ewmh_get_workarea_reply(&ewmh_, areas, &reply, nullptr)) {
         if (reply.workarea_len > 0) {
             const xcb_ewmh_geometry_t& g = reply.workarea[desktop < reply.workarea_len ? desktop : 0];
-            const Rect given{static_cast<int>(g.x), static_cast<int>(g.y), static_cast<int>(g.x + g.width),
-                             static_cast<int>(g.y + g.height)};
-            if (!given.empty()) area = given;
+            const std::int64_t l = std::max<std::int64_t>(left, g.x), t = std::max<std::int64_t>(top, g.y);
+            const std::int64_t r = std::min<std::int64_t>(right, std::int64_t{g.x} + g.width);
+            const std::int64_t b = std::min<std::int64_t>(bottom, std::int64_t{g.y} + g.height);
+            if (l < r && t < b) {
+                left = l;
+                top = t;
+                right = r;
+                bottom = b;
+            }
         }
         xcb_ewmh_get_workarea_reply_wipe(&reply);
     }
-    workArea_ = Rect{(area.left + scale_ - 1) / scale_, (area.top + scale_ - 1) / scale_, area.right / scale_,
-                     area.bottom / scale_};
+    // Within the screen now, so each fits an int.
+    workArea_ =
+        Rect{static_cast<int>((left + scale_ - 1) / scale_), static_cast<int>((top + scale_ - 1) / scale_),
+             static_cast<int>(right / scale_), static_cast<int>(bottom / scale_)};
+    if (workArea_.empty()) workArea_ = Rect{0, 0, real_.width / scale_, real_.height / scale_};
 }
 
 bool X11Display::isIconic(xcb_window_t w) {
