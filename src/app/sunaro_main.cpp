@@ -121,5 +121,11 @@ int main(int argc, char** argv) {
     user::SetDisplay(desktop.get());
     int code = WinMain(kInstance, 0, nullptr, SW_SHOWNORMAL);
     user::SetDisplay(nullptr);
+    // The windows went with the server, which ended the program as a closed
+    // main window does; that is a failure, not a quit.
+    if (auto why = desktop->lost()) {
+        std::fprintf(stderr, "sunaro: %s\n", why->c_str());
+        return 1;
+    }
     return code;
 }

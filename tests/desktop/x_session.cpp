@@ -193,6 +193,13 @@ bool XSession::StartDesktopSession(std::string* error) {
     return true;
 }
 
+void XSession::KillServer() {
+    if (server_ <= 0) return;
+    kill(server_, SIGKILL);
+    waitpid(server_, nullptr, 0);
+    server_ = -1;
+}
+
 unsigned long XSession::DesktopWindow() const {
     const char* name = desktop_ == Desktop::XfwmWithXfdesktop ? "xfdesktop" : "pcmanfm";
     auto out = RunCommand(std::string("xdotool search --onlyvisible --class ") + name + " 2>/dev/null");

@@ -47,6 +47,8 @@ public:
     // starts it again and waits until its window is mapped.
     bool StopDesktopWindow();
     bool StartDesktopWindow();
+    // Ends the X server at once (SIGKILL), as a crash would.
+    void KillServer();
     // The desktop-drawing program's window, 0 when there is none.
     unsigned long DesktopWindow() const;
 

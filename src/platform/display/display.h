@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/gdi/surface.h"
@@ -111,6 +112,11 @@ public:
     // Keeps pointer events coming while a button is held outside every
     // native window; nullopt lets go.
     virtual void capturePointer(std::optional<NativeId> id) = 0;
+
+    // Why the screen went away under the program (its server ended or broke
+    // the connection), once it has; nullopt while it is there. Every native
+    // window is reported Destroyed when it goes.
+    virtual std::optional<std::string> lost() const { return std::nullopt; }
 
     // Blocks until an input event or the timeout (kForever: no timeout).
     virtual std::optional<InputEvent> wait(Milliseconds timeout) = 0;

@@ -36,7 +36,8 @@ namespace display {
 class X11Display final : public Display {
 public:
     // Takes the open connection; `screen` is its screen number.
-    X11Display(xcb_connection_t* connection, int screen, int scale, int clockSpeed);
+    // `name` is the display's name, for what is said when it goes away.
+    X11Display(xcb_connection_t* connection, std::string name, int screen, int scale, int clockSpeed);
     ~X11Display() override;
     X11Display(const X11Display&) = delete;
     X11Display& operator=(const X11Display&) = delete;
@@ -56,6 +57,7 @@ public:
     void setProgramIcon(const gdi::Surface& argb) override;
     void capturePointer(std::optional<NativeId> id) override;
     std::optional<InputEvent> wait(Milliseconds timeout) override;
+    std::optional<std::string> lost() const override;
 
 private:
     struct Native {
@@ -162,6 +164,8 @@ private:
     std::unique_ptr<SharedPixels> shared_;
     bool haveShape_ = false;  // the server's SHAPE extension
     bool lost_ = false;
+    int lostCode_ = 0;  // xcb's reason
+    std::string name_;
 };
 
 }  // namespace display

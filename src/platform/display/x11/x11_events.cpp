@@ -213,6 +213,7 @@ std::optional<InputEvent> X11Display::convert(xcb_generic_event_t* e) {
 // any closed main window does.
 void X11Display::connectionLost() {
     lost_ = true;
+    lostCode_ = xcb_connection_has_error(c_);
     for (auto& [id, n] : windows_) {
         InputEvent out;
         out.kind = InputEvent::Kind::Destroyed;
@@ -223,6 +224,26 @@ void X11Display::connectionLost() {
     byWindow_.clear();
     capture_.reset();
     grabbed_ = 0;
+}
+
+std::optional<std::string> X11Display::lost() const {
+    if (!lost_) return std::nullopt;
+    std::string why = "the X display \"" + name_ + "\" went away: ";
+    switch (lostCode_) {
+        case XCB_CONN_CLOSED_REQ_LEN_EXCEED:
+            why += "a request was too long for the server";
+            break;
+        case XCB_CONN_CLOSED_MEM_INSUFFICIENT:
+            why += "out of memory";
+            break;
+        case XCB_CONN_CLOSED_EXT_NOTSUPPORTED:
+            why += "the server lacks an extension";
+            break;
+        default:
+            why += "the connection to the X server broke";
+            break;
+    }
+    return why;
 }
 
 // The oldest event converted ahead of its turn, if any.

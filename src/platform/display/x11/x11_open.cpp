@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display/x11/desktop_scale.h"
@@ -174,15 +175,16 @@ std::unique_ptr<Display> CreateX11Display(std::string* error, X11Options options
         return nullptr;
     }
     const int scale = options.scale >= 1 && options.scale <= 4 ? options.scale : ScaleFromDesktop(c, screen);
-    return std::make_unique<X11Display>(c, screen, scale, std::max(1, options.clockSpeed));
+    return std::make_unique<X11Display>(c, name, screen, scale, std::max(1, options.clockSpeed));
 }
 
-X11Display::X11Display(xcb_connection_t* connection, int screen, int scale, int clockSpeed)
+X11Display::X11Display(xcb_connection_t* connection, std::string name, int screen, int scale, int clockSpeed)
     : c_(connection),
       screen_(ScreenOf(connection, screen)),
       screenNumber_(screen),
       scale_(scale),
-      clockSpeed_(clockSpeed) {
+      clockSpeed_(clockSpeed),
+      name_(std::move(name)) {
     real_ = Size{screen_->width_in_pixels, screen_->height_in_pixels};
     xcb_intern_atom_cookie_t* ewmhCookies = xcb_ewmh_init_atoms(c_, &ewmh_);
     const char* names[] = {"WM_DELETE_WINDOW", "WM_STATE", "_MOTIF_WM_HINTS",
