@@ -1,15 +1,13 @@
 #include "app/instance_check.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "platform/kernel/instance_lock.h"
 
-bool AnotherInstanceRuns() {
-    const char* display = std::getenv("DISPLAY");
+bool AnotherInstanceRuns(const std::string& display) {
     std::string why;
-    switch (kernel::TakeDisplayLock(display ? display : "", &why)) {
+    switch (kernel::TakeDisplayLock(display, &why)) {
         case kernel::InstanceLock::Taken:
             return false;
         case kernel::InstanceLock::HeldElsewhere:

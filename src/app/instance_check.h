@@ -2,7 +2,10 @@
 // leaves the first alone.
 #pragma once
 
-// True (after saying "Sunaro is already running") when a Sunaro runs on this
-// display already; otherwise this process holds the display's lock from now
-// on. A lock that cannot be made is told in one line and does not stop it.
-bool AnotherInstanceRuns();
+#include <string>
+
+// True (after saying "Sunaro is already running") when a Sunaro runs on the
+// display already (`display` in one spelling per server and screen);
+// otherwise this process holds the display's lock from now on. A lock that
+// cannot be made is told in one line and does not stop it.
+bool AnotherInstanceRuns(const std::string& display);

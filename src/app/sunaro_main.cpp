@@ -96,7 +96,9 @@ int main(int argc, char** argv) {
     kernel::IgnoreFileSizeSignal();
     if (!options.autostart.empty()) return RunAutostartCommand(options.autostart == "on");
     // A snapshot draws on a screen of its own and never meets a running desktop instance.
-    if (options.snapshotPath.empty() && AnotherInstanceRuns()) return 0;
+    if (options.snapshotPath.empty() &&
+        AnotherInstanceRuns(display::CanonicalDisplayName(std::getenv("DISPLAY"))))
+        return 0;
 
     resources::RegisterProgramResources();
     SetGlyphMessageHook(ShowGlyphBox);

@@ -152,9 +152,9 @@ TEST_F(Executable, ASecondStartOnTheSameDisplaySaysItIsAlreadyRunning) {
     pid_t first = fork();
     ASSERT_GE(first, 0);
     if (first == 0) {
-        // The first instance, as far as the lock goes: it holds the lock of display :4242.
+        // The first instance, as far as the lock goes: it holds the lock of display :4242, screen 0.
         close(ready[0]);
-        int fd = open(folder_.file("run/sunaro-_4242.lock").c_str(), O_RDWR | O_CREAT, 0600);
+        int fd = open(folder_.file("run/sunaro-_4242.0.lock").c_str(), O_RDWR | O_CREAT, 0600);
         if (fd < 0 || flock(fd, LOCK_EX) != 0 || write(ready[1], "y", 1) != 1) _exit(1);
         for (;;) pause();
     }
@@ -163,17 +163,24 @@ TEST_F(Executable, ASecondStartOnTheSameDisplaySaysItIsAlreadyRunning) {
     ASSERT_EQ(read(ready[0], &taken, 1), 1);
     close(ready[0]);
 
-    setenv("DISPLAY", ":4242.0", 1);
-    Outcome second = RunProgram(folder_.path(), "");
-    EXPECT_EQ(second.code, 0);
-    EXPECT_EQ(second.output, "Sunaro is already running\n");
+    // The same server and screen however DISPLAY spells them; another screen
+    // is another desktop (and here no server answers for it).
+    for (const char* same : {":4242.0", ":4242", ":04242", ":+4242", "unix:4242", "unix:04242.0"}) {
+        setenv("DISPLAY", same, 1);
+        Outcome second = RunProgram(folder_.path(), "");
+        EXPECT_EQ(second.code, 0) << same;
+        EXPECT_EQ(second.output, "Sunaro is already running\n") << same;
+    }
+    setenv("DISPLAY", ":4242.1", 1);
+    Outcome otherScreen = RunProgram(folder_.path(), "");
+    EXPECT_EQ(otherScreen.output.find("already running"), std::string::npos) << otherScreen.output;
     Outcome snapshot = RunProgram(folder_.path(), "--snapshot shot.png");
     EXPECT_EQ(snapshot.code, 0) << snapshot.output;
 
     // Killed, the first instance leaves its lock file but no lock.
     kill(first, SIGKILL);
     waitpid(first, nullptr, 0);
-    int fd = open(folder_.file("run/sunaro-_4242.lock").c_str(), O_RDWR);
+    int fd = open(folder_.file("run/sunaro-_4242.0.lock").c_str(), O_RDWR);
     ASSERT_GE(fd, 0);
     EXPECT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
     close(fd);

@@ -1,5 +1,5 @@
-// The per-display lock: held by one process at a time, shared by the screens
-// of one display, and free again the moment its holder is killed.
+// The per-display lock: held by one process at a time, one per display name,
+// and free again the moment its holder is killed.
 #include "platform/kernel/instance_lock.h"
 
 #include <gtest/gtest.h>
@@ -51,26 +51,23 @@ protected:
 };
 
 TEST_F(InstanceLockTest, OneHolderPerDisplayAndNoneAfterAKill) {
-    pid_t holder = HoldInChild(":7");
+    pid_t holder = HoldInChild(":7.0");
     ASSERT_GT(holder, 0);
-    EXPECT_TRUE(std::filesystem::exists(folder_.file("run/sunaro-_7.lock")));
+    EXPECT_TRUE(std::filesystem::exists(folder_.file("run/sunaro-_7.0.lock")));
     std::string why;
-    for (const char* same : {":7", ":7.0", "unix:7.1"}) {
-        EXPECT_EQ(kernel::TakeDisplayLock(same, &why), kernel::InstanceLock::HeldElsewhere) << same;
-    }
-    EXPECT_EQ(kernel::TakeDisplayLock(":8", &why), kernel::InstanceLock::Taken) << why;
+    EXPECT_EQ(kernel::TakeDisplayLock(":7.0", &why), kernel::InstanceLock::HeldElsewhere);
+    EXPECT_EQ(kernel::TakeDisplayLock(":8.0", &why), kernel::InstanceLock::Taken) << why;
     kernel::ReleaseDisplayLock();
 
     // The lock file stays behind; the lock does not.
     kill(holder, SIGKILL);
     waitpid(holder, nullptr, 0);
-    EXPECT_EQ(kernel::TakeDisplayLock(":7", &why), kernel::InstanceLock::Taken) << why;
+    EXPECT_EQ(kernel::TakeDisplayLock(":7.0", &why), kernel::InstanceLock::Taken) << why;
 }
 
 TEST_F(InstanceLockTest, NamesAndFolders) {
-    EXPECT_EQ(kernel::DisplayLockName(":0"), "sunaro-_0.lock");
-    EXPECT_EQ(kernel::DisplayLockName(":0.1"), "sunaro-_0.lock");
-    EXPECT_EQ(kernel::DisplayLockName("host.example:10.0"), "sunaro-host.example_10.lock");
+    EXPECT_EQ(kernel::DisplayLockName(":0.0"), "sunaro-_0.0.lock");
+    EXPECT_EQ(kernel::DisplayLockName("host.example:10.0"), "sunaro-host.example_10.0.lock");
     EXPECT_EQ(kernel::DisplayLockName("/tmp/../x:1"), "sunaro-_tmp_.._x_1.lock");
     EXPECT_EQ(kernel::DisplayLockName(""), "sunaro-none.lock");
 

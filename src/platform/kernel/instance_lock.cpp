@@ -15,18 +15,6 @@
 namespace kernel {
 namespace {
 
-// The display without its screen number and without the "unix" host that
-// names the local machine, as both name the same server.
-std::string ServerOf(std::string display) {
-    std::size_t colon = display.rfind(':');
-    if (colon != std::string::npos) {
-        std::size_t dot = display.find('.', colon);
-        if (dot != std::string::npos) display.erase(dot);
-        if (display.compare(0, colon, "unix") == 0) display.erase(0, colon);
-    }
-    return display;
-}
-
 std::string LockFolder() {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (runtime && runtime[0] == '/' && PrivateFolderProblem(runtime).empty()) return runtime;
@@ -39,7 +27,7 @@ int heldLock = -1;
 }  // namespace
 
 std::string DisplayLockName(const std::string& display) {
-    std::string name = ServerOf(display);
+    std::string name = display;
     if (name.empty()) name = "none";
     for (char& c : name) {
         bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||

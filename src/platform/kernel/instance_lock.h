@@ -13,9 +13,9 @@ enum class InstanceLock {
     Unavailable,    // no folder or file for it (`why` says which)
 };
 
-// The lock of the display named `display` ($DISPLAY; empty for none), in
-// $XDG_RUNTIME_DIR when that is the user's own folder, else in the Windows
-// directory. Screens of one display (":0" and ":0.0") share a lock.
+// The lock of the display named `display` (one name per server and screen,
+// as the display layer spells it; empty for none), in $XDG_RUNTIME_DIR when
+// that is the user's own folder, else in the Windows directory.
 InstanceLock TakeDisplayLock(const std::string& display, std::string* why);
 
 // Lets the lock go before the process ends (tests).

@@ -24,4 +24,9 @@ struct X11Options {
 // server refusing the connection.
 std::unique_ptr<Display> CreateX11Display(std::string* error, X11Options options = {});
 
+// One name for each X server and screen, however DISPLAY spells it (":73",
+// ":073", ":+73", "unix:73.0" are all ":73.0"); the text itself when it is
+// not a display name.
+std::string CanonicalDisplayName(const char* name);
+
 }  // namespace display

@@ -147,6 +147,19 @@ int ScaleFromDesktop(xcb_connection_t* c, int screenNumber) {
 
 }  // namespace
 
+std::string CanonicalDisplayName(const char* name) {
+    // xcb reads DISPLAY itself for an empty name.
+    if (!name || !*name) return {};
+    char* host = nullptr;
+    int number = 0, screen = 0;
+    if (!xcb_parse_display(name, &host, &number, &screen)) return name;
+    std::string server = host ? host : "";
+    std::free(host);
+    // The local server by its socket: no host, or "unix".
+    if (server == "unix") server.clear();
+    return server + ":" + std::to_string(number) + "." + std::to_string(screen);
+}
+
 std::unique_ptr<Display> CreateX11Display(std::string* error, X11Options options) {
     const char* name = Setting("DISPLAY");
     if (!name) {
