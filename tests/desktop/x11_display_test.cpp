@@ -369,7 +369,9 @@ TEST(X11DisplayStart, RefusesInOneLineNamingTheDisplayAndTheReason) {
     };
     for (const Case& c : {Case{nullptr, nullptr, "neither DISPLAY nor WAYLAND_DISPLAY"},
                           Case{nullptr, "wayland-sunaro-none", "XWayland"},
-                          Case{":987", nullptr, "\":987\": no X server answers there"}}) {
+                          Case{":987", nullptr, "\":987\": no X server answers there"},
+                          Case{"sunaro-no-such-host.invalid:0", nullptr,
+                               "the host name \"sunaro-no-such-host.invalid\" is not known"}}) {
         SCOPED_TRACE(c.reason);
         if (c.x11)
             setenv("DISPLAY", c.x11, 1);

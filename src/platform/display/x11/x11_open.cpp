@@ -2,6 +2,8 @@
 // (with the server's own reason when it refuses), the screen's pixel format,
 // the scale, and the display's set-up and shut-down.
 #include <fcntl.h>
+#include <netdb.h>
+#include <sys/socket.h>
 #include <unistd.h>
 #include <xcb/shape.h>
 
@@ -53,7 +55,24 @@ xcb_connection_t* ConnectQuietly(const char* name, int* screen, std::string& sai
     return c;
 }
 
-std::string Reason(int code, const std::string& said, int connectErrno) {
+// Whether the host a display name names (none: this machine's socket) is a
+// name no lookup finds.
+bool HostUnknown(const char* name, std::string& host) {
+    char* parsed = nullptr;
+    int number = 0, screen = 0;
+    if (!xcb_parse_display(name, &parsed, &number, &screen)) return false;
+    host = parsed ? parsed : "";
+    std::free(parsed);
+    if (host.empty() || host == "unix") return false;
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    const int result = getaddrinfo(host.c_str(), nullptr, &hints, &found);
+    if (found) freeaddrinfo(found);
+    return result == EAI_NONAME || result == EAI_FAIL || result == EAI_NODATA;
+}
+
+std::string Reason(const char* name, int code, const std::string& said, int connectErrno) {
     switch (code) {
         case XCB_CONN_CLOSED_PARSE_ERR:
             return "that is not a display name";
@@ -65,6 +84,7 @@ std::string Reason(int code, const std::string& said, int connectErrno) {
             break;
     }
     if (!said.empty()) return "the X server refused the connection: " + said;
+    if (std::string host; HostUnknown(name, host)) return "the host name \"" + host + "\" is not known";
     std::string why = "no X server answers there";
     if (connectErrno != 0) why += std::string(" (") + std::strerror(connectErrno) + ")";
     return why;
@@ -177,7 +197,7 @@ std::unique_ptr<Display> CreateX11Display(std::string* error, X11Options options
     int connectErrno = 0;
     xcb_connection_t* c = ConnectQuietly(name, &screen, said, connectErrno);
     if (const int code = xcb_connection_has_error(c); code != 0) {
-        if (error) *error = where + Reason(code, said, connectErrno);
+        if (error) *error = where + Reason(name, code, said, connectErrno);
         xcb_disconnect(c);
         return nullptr;
     }
