@@ -197,5 +197,21 @@ TEST_F(DesktopIconTest, HelpWindowCarriesTheIconAndClosingItFromOutsideLeavesThe
     CloseThroughSystemMenu();
 }
 
+// A window manager that puts every new window where it likes (at 32,32):
+// the icon asks for its place again and gets it.
+class DesktopIconPlacedElsewhereTest : public DesktopProgram {
+protected:
+    void SetUp() override { Prepare(SessionOptions{Desktop::Bare}, ""); }
+};
+
+TEST_F(DesktopIconPlacedElsewhereTest, AsksForItsPlaceAgain) {
+    ProgramProcess wm(SUNARO_CASCADING_WM, {}, work_, work_ + "/wm.log");
+    ASSERT_TRUE(
+        Eventually([&] { return FileText(work_ + "/wm.log").find("managing") != std::string::npos; }));
+    ASSERT_NO_FATAL_FAILURE(StartOnDesktop());
+    EXPECT_EQ(icon_.x, 0);
+    EXPECT_EQ(icon_.y, kScreenHeight - 52 - kCellAboveAreaBottom);
+}
+
 }  // namespace
 }  // namespace desktoptest

@@ -14,7 +14,9 @@
 //                  sticky and skipping the taskbar, the pager and the
 //                  switcher.
 // The form follows the running window manager: a new one that says what it
-// supports (_NET_SUPPORTED) gets the form that suits it.
+// supports (_NET_SUPPORTED) gets the form that suits it. And a window
+// manager that puts new windows where it likes is asked again for the
+// icon's place once it has mapped it.
 #include <algorithm>
 #include <cstdlib>
 #include <unordered_set>
@@ -85,6 +87,18 @@ void X11Display::keepIconsAboveDesktops() {
                 top = *it;
         if (top) xcb_ewmh_request_restack_window(&ewmh_, screenNumber_, n.window, top, XCB_STACK_MODE_ABOVE);
     }
+}
+
+void X11Display::askPlaceAgain(const Native& n) {
+    auto* at = xcb_translate_coordinates_reply(
+        c_, xcb_translate_coordinates(c_, n.window, screen_->root, 0, 0), nullptr);
+    if (!at) return;
+    const int x = at->dst_x, y = at->dst_y;
+    std::free(at);
+    if (x == toScreen(n.bounds.left) && y == toScreen(n.bounds.top)) return;
+    const std::uint32_t place[] = {static_cast<std::uint32_t>(toScreen(n.bounds.left)),
+                                   static_cast<std::uint32_t>(toScreen(n.bounds.top))};
+    xcb_configure_window(c_, n.window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
 }
 
 }  // namespace display

@@ -104,6 +104,9 @@ private:
     void followWindowManager();
     bool isDesktopWindow(xcb_window_t w, xcb_get_property_cookie_t typeCookie);
     void keepIconsAboveDesktops();
+    // A window manager that placed the icon elsewhere than asked as it
+    // mapped it is asked for the icon's place once more.
+    void askPlaceAgain(const Native& n);
     // ---- properties (x11_window_properties.cpp) ----
     void describe(const Native& n);
     void setSizeHints(const Native& n);

@@ -141,10 +141,12 @@ std::optional<InputEvent> X11Display::convert(xcb_generic_event_t* e) {
         }
         case XCB_MAP_NOTIFY: {
             const auto& m = *reinterpret_cast<xcb_map_notify_event_t*>(e);
-            if (Native* n = find(idOf(m.window)); n && n->focusOnMap) {
+            Native* n = find(idOf(m.window));
+            if (n && n->focusOnMap) {
                 n->focusOnMap = false;
                 xcb_set_input_focus(c_, XCB_INPUT_FOCUS_PARENT, n->window, XCB_CURRENT_TIME);
             }
+            if (n && n->role == Role::Icon) askPlaceAgain(*n);
             return std::nullopt;
         }
         case XCB_DESTROY_NOTIFY: {
@@ -287,6 +289,9 @@ std::optional<InputEvent> X11Display::wait(Milliseconds timeout) {
             poll(nullptr, 0, wait);
             return std::nullopt;
         }
+        // What answering the events asked of the server (a restack, a place
+        // asked again) goes before the wait.
+        xcb_flush(c_);
         pollfd p{xcb_get_file_descriptor(c_), POLLIN, 0};
         if (poll(&p, 1, wait) == 0) return std::nullopt;
     }
