@@ -1,5 +1,6 @@
 #include "app/autostart.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -7,9 +8,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/autostart_entry.h"
 #include "platform/kernel/atomic_file.h"
 #include "platform/kernel/module_path.h"
 #include "platform/kernel/private_folder.h"
+#include "platform/kernel/regular_file.h"
 
 #ifndef SUNARO_PROGRAM_DIR
 #define SUNARO_PROGRAM_DIR "libexec/sunaro"
@@ -23,27 +26,29 @@ const char kInstalledLauncherFolder[] = SUNARO_LAUNCHER_DIR;
 
 namespace {
 
-// One argument of an Exec line, in double quotes: '"', '`', '$' and '\' get
-// a backslash and '%' is doubled (the field-code rule); then, since Exec is
-// a string value, every backslash is doubled once more.
-std::string QuotedExecArgument(const std::string& argument) {
-    std::string quoted = "\"";
-    for (char c : argument) {
-        if (c == '"' || c == '`' || c == '$' || c == '\\')
-            quoted += "\\\\";  // the quoting backslash, escaped
-        if (c == '\\')
-            quoted += "\\\\";  // the backslash itself, escaped
-        else if (c == '%')
-            quoted += "%%";
-        else
-            quoted += c;
-    }
-    return quoted + "\"";
-}
-
 int Fail(const std::string& text) {
     std::fprintf(stderr, "sunaro: %s\n", text.c_str());
     return 1;
+}
+
+// What the folder `folder` lacks for MakeFolders to have made it.
+std::string FolderFailure(const std::string& folder) {
+    const int error = errno;
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) return folder + " is not a folder";
+    return "the folder " + folder + " cannot be made: " + std::strerror(error);
+}
+
+// The entry as it now stands on disk, read back whole (it is small).
+std::string ReadBack(const std::string& path) {
+    std::string text;
+    const int fd = kernel::OpenRegularFile(path.c_str(), O_RDONLY);
+    if (fd < 0) return text;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0 && text.size() < 65536;)
+        text.append(buffer, static_cast<std::size_t>(n));
+    ::close(fd);
+    return text;
 }
 
 }  // namespace
@@ -51,21 +56,6 @@ int Fail(const std::string& text) {
 std::string AutostartEntryPath() {
     std::string config = kernel::ConfigHome();
     return config.empty() ? config : config + "/autostart/sunaro.desktop";
-}
-
-std::string AutostartEntryText(const std::string& launcher) {
-    if (launcher.find_first_of("\r\n") != std::string::npos) return {};
-    return "[Desktop Entry]\n"
-           "Type=Application\n"
-           "Name=Sunaro\n"
-           "Comment=Shows a random Japanese dictionary entry while you hold the right mouse button on its "
-           "icon\n"
-           "Exec=" +
-           QuotedExecArgument(launcher) +
-           "\n"
-           "Icon=sunaro\n"
-           "Terminal=false\n"
-           "X-GNOME-Autostart-enabled=true\n";
 }
 
 std::string InstalledLauncher(const std::string& program, std::string* why) {
@@ -92,20 +82,31 @@ int RunAutostartCommand(bool on) {
     std::string entry = AutostartEntryPath();
     if (entry.empty()) return Fail("there is no home folder for the autostart entry (HOME is not set)");
     std::string folder = entry.substr(0, entry.rfind('/'));
-    if (on && !kernel::MakeFolders(folder)) return Fail("the folder " + folder + " cannot be made");
     // With no folder there is no entry to remove.
     struct stat st {};
     if (!on && ::stat(folder.c_str(), &st) != 0) {
         std::printf("Sunaro was not set to start at login (no %s)\n", entry.c_str());
         return 0;
     }
-    if (std::string why = kernel::PrivateFolderProblem(folder); !why.empty()) {
-        return Fail("the folder " + folder + " " + why + ": the autostart entry is left alone");
+
+    // Everything that could stop the entry is asked before the folder is made.
+    std::string why;
+    std::string launcher;
+    std::string text;
+    if (on) {
+        launcher = InstalledLauncher(kernel::ModulePath(), &why);
+        if (launcher.empty()) return Fail("cannot start at login: " + why);
+        text = AutostartEntryText(launcher, &why);
+        if (text.empty()) return Fail("cannot start at login: " + why + "; no autostart entry is written");
+        if (!kernel::MakeFolders(folder)) return Fail("cannot start at login: " + FolderFailure(folder));
+    }
+    if (std::string problem = kernel::PrivateFolderProblem(folder); !problem.empty()) {
+        return Fail("the folder " + folder + " " + problem + ": the autostart entry is left alone");
     }
 
     if (!on) {
         if (::unlink(entry.c_str()) != 0) {
-            if (errno != ENOENT) return Fail(entry + " cannot be removed (" + std::strerror(errno) + ")");
+            if (errno != ENOENT) return Fail("cannot remove " + entry + ": " + std::strerror(errno));
             std::printf("Sunaro was not set to start at login (no %s)\n", entry.c_str());
             return 0;
         }
@@ -113,14 +114,11 @@ int RunAutostartCommand(bool on) {
         return 0;
     }
 
-    std::string why;
-    std::string launcher = InstalledLauncher(kernel::ModulePath(), &why);
-    if (launcher.empty()) return Fail("cannot start at login: " + why);
-    std::string text = AutostartEntryText(launcher);
-    if (text.empty())
-        return Fail("cannot start at login: the launcher's path " + launcher + " holds a line break");
     if (!kernel::ReplaceFileAtomically(entry, text, &why))
         return Fail("cannot start at login: " + entry + " " + why);
+    // What a desktop will read is what counts: the file as it now stands.
+    if (std::string problem = AutostartEntryProblem(ReadBack(entry), launcher); !problem.empty())
+        return Fail("cannot start at login: " + entry + " is not a sound entry (" + problem + ")");
     std::printf("Sunaro will start at login (%s starts %s)\n", entry.c_str(), launcher.c_str());
     return 0;
 }

@@ -2,7 +2,8 @@
 // autostart entry $XDG_CONFIG_HOME/autostart/sunaro.desktop (~/.config when
 // XDG_CONFIG_HOME is unset or not an absolute path). The entry starts the
 // installed launcher, PREFIX/bin/sunaro for the program PREFIX/libexec/sunaro/sunaro,
-// found from the program's own path.
+// found from the program's own path. The entry's text and its check are in
+// autostart_entry.h.
 #pragma once
 
 #include <string>
@@ -13,9 +14,6 @@ extern const char kInstalledLauncherFolder[];  // "bin"
 
 // The autostart entry's path; empty without a home folder.
 std::string AutostartEntryPath();
-// The entry's text for a launcher at `launcher`; empty when the path cannot
-// stand in an entry (it holds a line break).
-std::string AutostartEntryText(const std::string& launcher);
 // The launcher of the installed program at `program` (PREFIX/libexec/sunaro/sunaro
 // gives PREFIX/bin/sunaro); empty, with `why` set, when there is none.
 std::string InstalledLauncher(const std::string& program, std::string* why);

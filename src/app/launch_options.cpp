@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "command_line/option_reader.h"
+
 const char kUsageText[] =
     "usage: sunaro [--scale N] [--snapshot FILE.png] [--screen WxH] [--start-folder DIR]\n"
     "       sunaro --autostart on|off\n"
@@ -25,8 +27,11 @@ const char kUsageText[] =
     "                       $XDG_CONFIG_HOME/autostart/sunaro.desktop (default\n"
     "                       ~/.config/autostart), which starts the installed\n"
     "                       launcher\n"
-    "  --help               this text\n"
-    "  --version            the version\n";
+    "  -h, --help           this text\n"
+    "  --version            the version\n"
+    "\n"
+    "A value follows its option as --scale 2 or --scale=2; a long option may be\n"
+    "shortened while it stays unambiguous (--snap for --snapshot).\n";
 
 namespace {
 
@@ -46,8 +51,8 @@ bool ParseScreen(const char* text, LaunchOptions& options) {
 }
 
 bool ParseAutostart(const char* value, LaunchOptions& options, std::string& error) {
-    if (!value || (std::strcmp(value, "on") != 0 && std::strcmp(value, "off") != 0)) {
-        error = "--autostart wants on or off";
+    if (std::strcmp(value, "on") != 0 && std::strcmp(value, "off") != 0) {
+        error = std::string("--autostart wants on or off, not '") + value + "'";
         return false;
     }
     options.autostart = value;
@@ -72,48 +77,66 @@ bool ChooseScale(const LaunchOptions& options, const char* environment, int& sca
 }
 
 bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& options, std::string& error) {
-    for (int i = 1; i < argc; ++i) {
-        const char* arg = argv[i];
-        if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
-            options.help = true;
-        } else if (std::strcmp(arg, "--version") == 0) {
-            options.version = true;
-        } else if (std::strcmp(arg, "--start-folder") == 0) {
-            if (i + 1 >= argc || *argv[i + 1] == '\0') {
-                error = "--start-folder needs a folder";
-                return false;
-            }
-            options.startFolder = argv[++i];
-        } else if (std::strcmp(arg, "--autostart") == 0) {
-            if (!ParseAutostart(i + 1 < argc ? argv[++i] : nullptr, options, error)) return false;
-        } else if (std::strcmp(arg, "--scale") == 0) {
-            if (i + 1 >= argc || !(options.scale = ParseScale(argv[i + 1]))) {
-                error = std::string("--scale wants 1 to 4") +
-                        (i + 1 < argc ? std::string(", not '") + argv[i + 1] + "'" : "");
-                return false;
-            }
-            ++i;
-        } else if (std::strcmp(arg, "--snapshot") == 0 || std::strcmp(arg, "--screen") == 0) {
-            if (i + 1 >= argc) {
-                error = std::string(arg) + " needs a value";
-                return false;
-            }
-            const char* value = argv[++i];
-            if (arg[2] == 's' && arg[3] == 'n') {
+    enum : int { kScale = 256, kSnapshot, kScreen, kStartFolder, kAutostart, kVersion };
+    static const option kOptions[] = {
+        {"scale", required_argument, nullptr, kScale},
+        {"snapshot", required_argument, nullptr, kSnapshot},
+        {"screen", required_argument, nullptr, kScreen},
+        {"start-folder", required_argument, nullptr, kStartFolder},
+        {"autostart", required_argument, nullptr, kAutostart},
+        {"help", no_argument, nullptr, 'h'},
+        {"version", no_argument, nullptr, kVersion},
+        {nullptr, 0, nullptr, 0},
+    };
+    cmdline::OptionReader reader(argc, argv, kOptions, "h");
+    for (int id; (id = reader.next()) != -1;) {
+        const char* value = reader.value();
+        switch (id) {
+            case 'h':
+                options.help = true;
+                break;
+            case kVersion:
+                options.version = true;
+                break;
+            case kStartFolder:
+                if (*value == '\0') {
+                    error = "--start-folder needs a folder";
+                    return false;
+                }
+                options.startFolder = value;
+                break;
+            case kAutostart:
+                if (!ParseAutostart(value, options, error)) return false;
+                break;
+            case kScale:
+                if (!(options.scale = ParseScale(value))) {
+                    error = std::string("--scale wants 1 to 4, not '") + value + "'";
+                    return false;
+                }
+                break;
+            case kSnapshot:
                 if (*value == '\0') {
                     error = "--snapshot needs a file name";
                     return false;
                 }
                 options.snapshotPath = value;
-            } else if (!ParseScreen(value, options)) {
-                error = std::string("--screen wants WIDTHxHEIGHT between 160x120 and 8192x8192, not '") +
-                        value + "'";
+                break;
+            case kScreen:
+                if (!ParseScreen(value, options)) {
+                    error = std::string("--screen wants WIDTHxHEIGHT between 160x120 and 8192x8192, not '") +
+                            value + "'";
+                    return false;
+                }
+                break;
+            default:
+                error = reader.error();
                 return false;
-            }
-        } else {
-            error = std::string("unknown option '") + arg + "' (try --help)";
-            return false;
         }
+    }
+    if (reader.firstOperand() < argc) {
+        error = std::string("unexpected argument '") + argv[reader.firstOperand()] +
+                "': sunaro takes options only";
+        return false;
     }
     if (!options.autostart.empty() && (!options.snapshotPath.empty() || options.screenGiven)) {
         error = "--autostart goes alone, without --snapshot or --screen";

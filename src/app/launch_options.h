@@ -21,7 +21,9 @@ struct LaunchOptions {
     bool version = false;
 };
 
-// Fills `options`; false with a one-line message in `error` for a bad line.
+// Fills `options` from a GNU command line (cmdline::OptionReader: "--opt
+// value", "--opt=value", unambiguous abbreviations, "--"); the program takes
+// no operands. False with a one-line message in `error` for a bad line.
 bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& options, std::string& error);
 
 // The desktop's scale: --scale, else SUNARO_SCALE (`environment`, may be

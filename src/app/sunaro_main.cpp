@@ -46,6 +46,7 @@ int RunSnapshot(const LaunchOptions& options) {
     POINT icon;
     bool saved = false;
     bool opened = false;
+    std::string why = "cannot be written: the program ended before the picture was taken";
     screen.at(start + 100, [&] {
         RECT r;
         GetWindowRect(mainWindow, &r);
@@ -54,7 +55,7 @@ int RunSnapshot(const LaunchOptions& options) {
     });
     screen.at(start + 200, [&] {
         opened = popupWindow && IsWindow(popupWindow);
-        saved = screen.saveScreenshot(options.snapshotPath);
+        saved = screen.saveScreenshot(options.snapshotPath, &why);
     });
     screen.at(start + 300, [&] { screen.release(icon.x, icon.y, display::Button::Right); });
     screen.at(start + 400, [&] { PostMessage(mainWindow, WM_COMMAND, kQuitCommand, 0); });
@@ -62,7 +63,7 @@ int RunSnapshot(const LaunchOptions& options) {
     int code = WinMain(kInstance, 0, nullptr, SW_SHOWNORMAL);
     user::SetDisplay(nullptr);
     if (!saved) {
-        std::fprintf(stderr, "sunaro: could not write %s\n", options.snapshotPath.c_str());
+        std::fprintf(stderr, "sunaro: %s %s\n", options.snapshotPath.c_str(), why.c_str());
         return 1;
     }
     if (!opened) {
@@ -79,7 +80,7 @@ int main(int argc, char** argv) {
     LaunchOptions options;
     std::string error;
     if (!ParseLaunchOptions(argc, argv, options, error)) {
-        std::fprintf(stderr, "sunaro: %s\n", error.c_str());
+        std::fprintf(stderr, "sunaro: %s (try sunaro --help)\n", error.c_str());
         return 2;
     }
     if (options.help) {

@@ -29,7 +29,7 @@ public:
     bool Init(const std::string& path, FontEncoding encoding, std::string& error) {
         if (FT_Init_FreeType(&library_)) return Fail(error, "cannot start FreeType");
         if (FT_New_Face(library_, path.c_str(), 0, &face_))
-            return Fail(error, "cannot read the font " + path);
+            return Fail(error, path + " is not a font FreeType reads");
         if (!SelectCharmap(encoding, error)) return false;
         if (!SelectSize(error)) return false;
         const FT_Size_Metrics& m = face_->size->metrics;

@@ -3,16 +3,22 @@
 
 #include <png.h>
 
-#include <cstdio>
+#include <string_view>
 #include <vector>
+
+#include "platform/kernel/atomic_file.h"
 
 namespace image {
 
 using gdi::Pixel;
 using gdi::Surface;
 
-bool WritePng(const Surface& surface, const std::string& path) {
-    if (surface.empty()) return false;
+bool WritePng(const Surface& surface, const std::string& path, std::string* why) {
+    auto fail = [why](const char* text) {
+        if (why) *why = text;
+        return false;
+    };
+    if (surface.empty()) return fail("cannot be written: the picture is empty");
     std::vector<png_byte> rgb(static_cast<std::size_t>(surface.width()) * surface.height() * 3);
     std::size_t i = 0;
     for (Pixel p : surface.pixels()) {
@@ -25,10 +31,18 @@ bool WritePng(const Surface& surface, const std::string& path) {
     image.width = static_cast<png_uint_32>(surface.width());
     image.height = static_cast<png_uint_32>(surface.height());
     image.format = PNG_FORMAT_RGB;
-    const bool ok = png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr) != 0;
+    // The file is encoded in memory first (libpng gives its size on a first
+    // call), then put in place by the one atomic writer.
+    png_alloc_size_t size = 0;
+    std::vector<char> encoded;
+    bool ok = png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), 0, nullptr) != 0;
+    if (ok) {
+        encoded.resize(size);
+        ok = png_image_write_to_memory(&image, encoded.data(), &size, 0, rgb.data(), 0, nullptr) != 0;
+    }
     png_image_free(&image);
-    if (!ok) std::remove(path.c_str());
-    return ok;
+    if (!ok) return fail("cannot be written: libpng cannot encode the picture");
+    return kernel::ReplaceFileAtomically(path, std::string_view(encoded.data(), size), why);
 }
 
 bool ReadPng(const std::string& path, Surface& surface) {

@@ -216,8 +216,8 @@ gdi::Surface HeadlessDisplay::screenshot() const {
     return out;
 }
 
-bool HeadlessDisplay::saveScreenshot(const std::string& path) const {
-    return image::WritePng(screenshot(), path);
+bool HeadlessDisplay::saveScreenshot(const std::string& path, std::string* why) const {
+    return image::WritePng(screenshot(), path, why);
 }
 
 void HeadlessDisplay::setShape(NativeId id, std::span<const Rect> opaque) {
