@@ -7,7 +7,9 @@
 #                                glyph file and the help file, read in place
 #   share/doc/sunaro/            README.md, LICENSE, NOTICE
 #   share/man/man1/              sunaro(1), sunaro-dict(1), sunaro-mkfont(1)
-#   share/applications/sunaro.desktop, share/metainfo/, share/icons/hicolor/
+#   share/applications/sunaro.desktop   the menu entry, naming bin/sunaro by
+#                                its full path
+#   share/metainfo/, share/icons/hicolor/
 # The program finds share/sunaro from its own path, and the launcher finds
 # the program from its own, so the install works under any prefix. The
 # `uninstall` target removes what the last install put in place. The default
@@ -41,7 +43,20 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE ${PR
 install(FILES ${PROJECT_SOURCE_DIR}/doc/man/sunaro.1 ${PROJECT_SOURCE_DIR}/doc/man/sunaro-dict.1
               ${PROJECT_SOURCE_DIR}/doc/man/sunaro-mkfont.1
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${desktop}/sunaro.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The menu entry names the installed command by its full path, known only
+# when the install runs (cmake --install --prefix chooses it then).
+set(menu_entry ${CMAKE_BINARY_DIR}/install/sunaro.desktop)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/install)
+install(CODE "
+  execute_process(
+    COMMAND [==[$<TARGET_FILE:sunaro-desktop-entry>]==] [==[${desktop}/sunaro.desktop]==]
+            \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/sunaro\" [==[${menu_entry}]==]
+    RESULT_VARIABLE status)
+  if(status)
+    message(FATAL_ERROR \"the menu entry cannot be made\")
+  endif()
+  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\" TYPE FILE
+       FILES [==[${menu_entry}]==])")
 install(FILES ${desktop}/${SUNARO_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size ${SUNARO_ICON_SIZES})
   install(FILES ${SUNARO_DATA_DIR}/icons/${size}x${size}/sunaro.png
@@ -50,7 +65,7 @@ endforeach()
 
 # Everything the install takes from the build: scripts/run builds it, so
 # the README's install works after it.
-add_custom_target(installable DEPENDS sunaro sunaro-dict sunaro-mkfont ${installed_data} icon_png)
+add_custom_target(installable DEPENDS sunaro sunaro-dict sunaro-mkfont sunaro-desktop-entry ${installed_data} icon_png)
 
 add_custom_target(uninstall
   COMMAND ${CMAKE_COMMAND} -DMANIFEST=${CMAKE_BINARY_DIR}/install_manifest.txt

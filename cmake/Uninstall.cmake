@@ -1,6 +1,9 @@
 # cmake -DMANIFEST=build/install_manifest.txt -P Uninstall.cmake: removes each
 # file the last `cmake --install` wrote (a file already gone is passed
-# over), then the program's own folders if they are left empty.
+# over), then those of the program's own folders that are left empty. A
+# folder that holds anything else (the user's own data folder, under a
+# ~/.local install, lies inside share/sunaro) stays, whatever it holds:
+# rmdir removes only an empty folder.
 if(NOT EXISTS "${MANIFEST}")
   message(FATAL_ERROR "${MANIFEST} is missing: nothing was installed from this build folder")
 endif()
@@ -18,8 +21,7 @@ foreach(f ${files})
 endforeach()
 list(REMOVE_DUPLICATES folders)
 foreach(folder ${folders})
-  file(GLOB left "${folder}/*")
-  if(EXISTS "${folder}" AND NOT left)
-    file(REMOVE_RECURSE "${folder}")
+  if(IS_DIRECTORY "${folder}")
+    execute_process(COMMAND rmdir -- "${folder}" ERROR_QUIET)
   endif()
 endforeach()

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/autostart_entry.h"
+#include "desktop_entry/desktop_entry.h"
 #include "platform/kernel/atomic_file.h"
 #include "platform/kernel/module_path.h"
 #include "platform/kernel/private_folder.h"
@@ -52,6 +52,27 @@ std::string ReadBack(const std::string& path) {
 }
 
 }  // namespace
+
+std::string AutostartEntryText(const std::string& launcher, std::string* why) {
+    if (const std::string problem = desktop_entry::UnwritablePath(launcher); !problem.empty()) {
+        if (why) *why = "the launcher's path " + launcher + " holds " + problem;
+        return {};
+    }
+    return "[Desktop Entry]\n"
+           "Type=Application\n"
+           "Name=Sunaro\n"
+           "Comment=Shows a random Japanese dictionary entry while you hold the right mouse button on its "
+           "icon\n"
+           "TryExec=" +
+           desktop_entry::StringValue(launcher) +
+           "\n"
+           "Exec=" +
+           desktop_entry::ExecValue(launcher) +
+           "\n"
+           "Icon=sunaro\n"
+           "Terminal=false\n"
+           "X-GNOME-Autostart-enabled=true\n";
+}
 
 std::string AutostartEntryPath() {
     std::string config = kernel::ConfigHome();
@@ -117,7 +138,7 @@ int RunAutostartCommand(bool on) {
     if (!kernel::ReplaceFileAtomically(entry, text, &why))
         return Fail("cannot start at login: " + entry + " " + why);
     // What a desktop will read is what counts: the file as it now stands.
-    if (std::string problem = AutostartEntryProblem(ReadBack(entry), launcher); !problem.empty())
+    if (std::string problem = desktop_entry::EntryProblem(ReadBack(entry), launcher); !problem.empty())
         return Fail("cannot start at login: " + entry + " is not a sound entry (" + problem + ")");
     std::printf("Sunaro will start at login (%s starts %s)\n", entry.c_str(), launcher.c_str());
     return 0;

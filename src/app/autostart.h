@@ -2,8 +2,7 @@
 // autostart entry $XDG_CONFIG_HOME/autostart/sunaro.desktop (~/.config when
 // XDG_CONFIG_HOME is unset or not an absolute path). The entry starts the
 // installed launcher, PREFIX/bin/sunaro for the program PREFIX/libexec/sunaro/sunaro,
-// found from the program's own path. The entry's text and its check are in
-// autostart_entry.h.
+// found from the program's own path.
 #pragma once
 
 #include <string>
@@ -14,6 +13,10 @@ extern const char kInstalledLauncherFolder[];  // "bin"
 
 // The autostart entry's path; empty without a home folder.
 std::string AutostartEntryPath();
+// The entry for the launcher at `launcher` (an absolute path), naming it in
+// TryExec and Exec (desktop_entry.h); empty, with `why` saying which
+// character stands in the way, when the path cannot stand in an entry.
+std::string AutostartEntryText(const std::string& launcher, std::string* why = nullptr);
 // The launcher of the installed program at `program` (PREFIX/libexec/sunaro/sunaro
 // gives PREFIX/bin/sunaro); empty, with `why` set, when there is none.
 std::string InstalledLauncher(const std::string& program, std::string* why);

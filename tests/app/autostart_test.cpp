@@ -2,7 +2,7 @@
 // TryExec and Exec lines whatever characters the path holds, the check of
 // the entry as a desktop reads it, and which launcher it is.
 #include "app/autostart.h"
-#include "app/autostart_entry.h"
+#include "desktop_entry/desktop_entry.h"
 
 #include <gtest/gtest.h>
 
@@ -47,14 +47,14 @@ TEST(Autostart, TheLaunchersPathIsEscapedOrRefused) {
         std::string exec;     // empty: refused
         std::string tryExec;  // or the reason's words when refused
     } cases[] = {
-        {"/usr/bin/sunaro", R"("/usr/bin/sunaro")", "/usr/bin/sunaro"},
+        {"/usr/bin/sunaro", "/usr/bin/sunaro", "/usr/bin/sunaro"},
         {"/home/a b/bin/sunaro", R"("/home/a b/bin/sunaro")", "/home/a b/bin/sunaro"},
         {"/x/$HOME/`id`/\"q\"/'s'/bin/sunaro", R"("/x/\\$HOME/\\`id\\`/\\"q\\"/'s'/bin/sunaro")",
          "/x/$HOME/`id`/\"q\"/'s'/bin/sunaro"},
         {"/x/back\\slash/bin/sunaro", R"("/x/back\\\\slash/bin/sunaro")", R"(/x/back\\slash/bin/sunaro)"},
         {"/x/a\tb/bin/sunaro", R"("/x/a\tb/bin/sunaro")", R"(/x/a\tb/bin/sunaro)"},
         {"/x/a\nb/bin/sunaro", R"("/x/a\nb/bin/sunaro")", R"(/x/a\nb/bin/sunaro)"},
-        {"/home/\xe5\xad\xa6\xe7\x94\x9f/bin/sunaro", "\"/home/\xe5\xad\xa6\xe7\x94\x9f/bin/sunaro\"",
+        {"/home/\xe5\xad\xa6\xe7\x94\x9f/bin/sunaro", "/home/\xe5\xad\xa6\xe7\x94\x9f/bin/sunaro",
          "/home/\xe5\xad\xa6\xe7\x94\x9f/bin/sunaro"},
         {"/opt/100%/bin/sunaro", "", "a '%'"},
         {"/x/\xff/bin/sunaro", "", "not UTF-8"},
@@ -72,7 +72,7 @@ TEST(Autostart, TheLaunchersPathIsEscapedOrRefused) {
         }
         EXPECT_EQ(Line(text, "Exec"), c.exec) << c.launcher;
         EXPECT_EQ(Line(text, "TryExec"), c.tryExec) << c.launcher;
-        EXPECT_EQ(AutostartEntryProblem(text, c.launcher), "") << c.launcher;
+        EXPECT_EQ(desktop_entry::EntryProblem(text, c.launcher), "") << c.launcher;
         if (validator) {
             EXPECT_EQ(DesktopFileValidate(text), "") << c.launcher;
         }
@@ -83,7 +83,7 @@ TEST(Autostart, TheLaunchersPathIsEscapedOrRefused) {
 TEST(Autostart, TheCheckFindsABrokenEntry) {
     const std::string launcher = "/p q/bin/sunaro";
     const std::string good = AutostartEntryText(launcher);
-    ASSERT_EQ(AutostartEntryProblem(good, launcher), "");
+    ASSERT_EQ(desktop_entry::EntryProblem(good, launcher), "");
     auto with = [&](const std::string& key, const std::string& value) {
         const std::string old = key + "=" + Line(good, key) + "\n";
         std::string text = good;
@@ -111,7 +111,7 @@ TEST(Autostart, TheCheckFindsABrokenEntry) {
         {with("TryExec", R"(/p q/bin/\xsunaro)"), "unknown escape"},
     };
     for (const auto& c : cases) {
-        const std::string problem = AutostartEntryProblem(c.text, launcher);
+        const std::string problem = desktop_entry::EntryProblem(c.text, launcher);
         EXPECT_NE(problem, "") << c.text;
         EXPECT_NE(problem.find(c.problem), std::string::npos) << c.text << ": " << problem;
     }

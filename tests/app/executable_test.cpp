@@ -190,15 +190,19 @@ TEST_F(Executable, ASecondStartOnTheSameDisplaySaysItIsAlreadyRunning) {
 
 // --autostart on|off, run from an installed copy: the entry names the
 // launcher beside the program's folder, and off removes it again.
-TEST_F(Executable, AutostartWritesAndRemovesTheLoginEntry) {
-    const std::string prefix = folder_.file("prefix");
-    // The layout cmake --install makes.
+// The layout cmake --install makes under `prefix`; the program's path.
+std::string InstallUnder(const std::string& prefix) {
     fs::create_directories(prefix + "/libexec/sunaro");
     fs::create_directories(prefix + "/bin");
     fs::copy_file(SUNARO_EXECUTABLE, prefix + "/libexec/sunaro/sunaro");
     std::ofstream(prefix + "/bin/sunaro") << "#!/bin/sh\n";
     fs::permissions(prefix + "/bin/sunaro", fs::perms::owner_all);
-    const std::string installed = prefix + "/libexec/sunaro/sunaro";
+    return prefix + "/libexec/sunaro/sunaro";
+}
+
+TEST_F(Executable, AutostartWritesAndRemovesTheLoginEntry) {
+    const std::string prefix = folder_.file("prefix");
+    const std::string installed = InstallUnder(prefix);
     const std::string entry = folder_.file("config/autostart/sunaro.desktop");
     setenv("XDG_CONFIG_HOME", folder_.file("config").c_str(), 1);
 
@@ -207,7 +211,9 @@ TEST_F(Executable, AutostartWritesAndRemovesTheLoginEntry) {
     EXPECT_NE(on.output.find("will start at login"), std::string::npos) << on.output;
     std::ifstream in(entry);
     std::string text((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_NE(text.find("\nExec=\"" + prefix + "/bin/sunaro\"\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nTryExec=" + prefix + "/bin/sunaro\nExec=" + prefix + "/bin/sunaro\n"),
+              std::string::npos)
+        << text;
     EXPECT_EQ(RunProgram(folder_.path(), "--autostart on", installed).code, 0) << "on twice";
 
     Outcome off = RunProgram(folder_.path(), "--autostart off", installed);
@@ -222,6 +228,14 @@ TEST_F(Executable, AutostartWritesAndRemovesTheLoginEntry) {
     EXPECT_EQ(built.code, 1) << built.output;
     EXPECT_NE(built.output.find("not an installed Sunaro"), std::string::npos) << built.output;
     EXPECT_FALSE(fs::exists(entry));
+
+    // A prefix no desktop could start from is refused before anything is made.
+    fs::remove_all(folder_.file("config"));
+    Outcome percent = RunProgram(folder_.path(), "--autostart on", InstallUnder(folder_.file("100%")));
+    EXPECT_EQ(percent.code, 1) << percent.output;
+    EXPECT_NE(percent.output.find("holds a '%'"), std::string::npos) << percent.output;
+    EXPECT_EQ(percent.output.find("will start"), std::string::npos) << percent.output;
+    EXPECT_FALSE(fs::exists(folder_.file("config"))) << "the refusal made the autostart folder";
     unsetenv("XDG_CONFIG_HOME");
 }
 

@@ -1,7 +1,11 @@
 #!/bin/sh
 # install_test.sh BUILD SCRATCH: installs BUILD into SCRATCH/prefix, checks
 # what is there and uses the installed commands as a new user would; then
-# the uninstall target takes every file away again.
+# the uninstall target takes every file away again. Then the same into a
+# user's own ~/.local, where a dictionary of the user's own already lies in
+# the data folder: its bytes are the same after the install and after the
+# uninstall, the installed command reads it, and the uninstall leaves it
+# alone with its folders.
 set -eu
 build=$1
 scratch=$2
@@ -17,4 +21,23 @@ check_installed_commands "$scratch/prefix/bin" "$scratch"
 cmake --build "$build" --target uninstall >/dev/null
 left=$(find "$scratch/prefix" -type f)
 [ -z "$left" ] || fail "the uninstall left $left"
+
+user=$scratch/user
+own=$user/.local/share/sunaro/own/sunaro.snr
+mkdir -p -- "$(dirname -- "$own")"
+printf 'a [a] /the first letter/\n' >"$own"
+sum=$(md5sum <"$own")
+cmake --install "$build" --prefix "$user/.local" >/dev/null
+[ "$(md5sum <"$own")" = "$sum" ] || fail "the install changed the user's own $own"
+check_installed_tree "$user/.local"
+(
+    cd -- "$scratch"
+    HOME=$user "$user/.local/bin/sunaro" --snapshot own.png 2>err || fail "sunaro --snapshot: $(cat err)"
+    HOME=$scratch/nobody "$user/.local/bin/sunaro" --snapshot installed.png 2>err || fail "sunaro --snapshot: $(cat err)"
+    ! cmp -s own.png installed.png || fail "the installed sunaro did not read the user's own $own"
+)
+cmake --build "$build" --target uninstall >/dev/null
+[ "$(md5sum <"$own")" = "$sum" ] || fail "the uninstall changed the user's own $own"
+left=$(find "$user/.local" -type f)
+[ "$left" = "$own" ] || fail "the uninstall left $left beside the user's own file"
 echo "install test passed"

@@ -26,10 +26,12 @@ png_size() {
     od -An -tu1 -j16 -N8 "$1" | awk '{ print $3 * 256 + $4 "x" $7 * 256 + $8 }'
 }
 
-# check_installed_tree PREFIX: every file in place, the desktop entry, the
-# metainfo and the man pages valid.
+# check_installed_tree PREFIX [INSTALLED]: every file in place, the desktop
+# entry (naming INSTALLED/bin/sunaro, the prefix the files will be used
+# under: PREFIX itself unless told), the metainfo and the man pages valid.
 check_installed_tree() {
     prefix=$1
+    installed=${2:-$1}
     for f in bin/sunaro bin/sunaro-dict bin/sunaro-mkfont libexec/sunaro/sunaro; do
         [ -x "$prefix/$f" ] || fail "$f is not installed as a program"
     done
@@ -44,6 +46,8 @@ check_installed_tree() {
         [ "$(png_size "$png")" = "${size}x$size" ] || fail "the ${size}px icon is $(png_size "$png")"
     done
     desktop-file-validate "$prefix/share/applications/sunaro.desktop" || fail "desktop-file-validate"
+    grep -qx "Exec=$installed/bin/sunaro" "$prefix/share/applications/sunaro.desktop" ||
+        fail "the menu entry does not start $installed/bin/sunaro: $(grep Exec "$prefix"/share/applications/*)"
     appstreamcli validate --no-net "$prefix/share/metainfo/example.sunaro.Sunaro.metainfo.xml" >/dev/null ||
         fail "appstreamcli validate: $(appstreamcli validate --no-net "$prefix"/share/metainfo/*.xml)"
     for page in sunaro sunaro-dict sunaro-mkfont; do
@@ -92,14 +96,14 @@ check_installed_commands() {
     [ ! -e "$home/.local" ] || fail "files were put in the data folder: $(find "$home/.local")"
 
     # A dictionary of the user's own in the data folder wins.
-    mkdir -p -- "$home/.local/share/sunaro"
-    printf 'a [a] /the first letter/\n' >"$home/.local/share/sunaro/sunaro.snr"
+    mkdir -p -- "$home/.local/share/sunaro/own"
+    printf 'a [a] /the first letter/\n' >"$home/.local/share/sunaro/own/sunaro.snr"
     "$bin/sunaro" --snapshot own.png 2>err || fail "sunaro --snapshot with the user's dictionary: $(cat err)"
     ! cmp -s installed.png own.png || fail "the user's own sunaro.snr was not read"
 
     # A relative XDG_DATA_HOME or XDG_CONFIG_HOME is ignored.
-    mkdir -p relative/sunaro
-    mv -- "$home/.local/share/sunaro/sunaro.snr" relative/sunaro/
+    mkdir -p relative/sunaro/own
+    mv -- "$home/.local/share/sunaro/own/sunaro.snr" relative/sunaro/own/
     XDG_DATA_HOME=relative XDG_CONFIG_HOME=config "$bin/sunaro" --snapshot relative.png 2>err ||
         fail "sunaro --snapshot with relative XDG folders: $(cat err)"
     cmp -s installed.png relative.png || fail "a relative XDG_DATA_HOME was used"

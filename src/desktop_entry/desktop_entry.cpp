@@ -1,11 +1,15 @@
-#include "app/autostart_entry.h"
+#include "desktop_entry/desktop_entry.h"
 
+#include <cctype>
 #include <map>
 #include <sstream>
 #include <string_view>
 #include <vector>
 
+namespace desktop_entry {
 namespace {
+
+constexpr std::string_view kReserved = " \t\n\"'\\><~|&;$*?#()`";
 
 // The length of the UTF-8 sequence at `s[i]`, 0 when it is not one (an
 // overlong form, a surrogate or a value past U+10FFFF included).
@@ -28,55 +32,20 @@ std::size_t Utf8Length(std::string_view s, std::size_t i) {
     return n;
 }
 
-// What keeps `path` out of an entry, or empty.
-std::string UnwritableCharacter(std::string_view path) {
-    for (std::size_t i = 0; i < path.size();) {
-        const unsigned char c = static_cast<unsigned char>(path[i]);
-        const std::size_t n = Utf8Length(path, i);
-        if (n == 0) return "a byte that is not UTF-8";
-        if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F) return "a control character";
-        if (c == '%') return "a '%', which desktops built on GLib cannot start";
-        i += n;
+// A key's name, letters, digits and '-', with a locale in brackets or not
+// ("Name", "Name[ja]").
+bool IsKey(std::string_view key) {
+    const std::size_t bracket = key.find('[');
+    const std::string_view name = key.substr(0, bracket);
+    if (name.empty()) return false;
+    for (char c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') return false;
     }
-    return {};
+    return bracket == std::string_view::npos || (key.size() > bracket + 2 && key.back() == ']' &&
+                                                 key.find_first_of("[]", bracket + 1) == key.size() - 1);
 }
 
-// A string value: a backslash doubled, the three control characters the
-// rules allow as escapes.
-std::string EscapedValue(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
-// One Exec argument, quoted whole.
-std::string QuotedArgument(std::string_view argument) {
-    std::string quoted = "\"";
-    for (char c : argument) {
-        if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += '\\';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
-
-// The reverse of EscapedValue; false for an escape the rules do not know.
+// The reverse of StringValue; false for an escape the rules do not know.
 bool UnescapeValue(std::string_view value, std::string& out) {
     out.clear();
     for (std::size_t i = 0; i < value.size(); ++i) {
@@ -111,7 +80,6 @@ bool UnescapeValue(std::string_view value, std::string& out) {
 // Exec's arguments after the quoting is undone and the field codes are
 // expanded (only "%%" may stand: the entry takes no files or addresses).
 bool SplitExec(std::string_view line, std::vector<std::string>& arguments, std::string& why) {
-    static constexpr std::string_view kReserved = " \t\n\"'\\><~|&;$*?#()`";
     arguments.clear();
     std::size_t i = 0;
     while (i < line.size()) {
@@ -160,28 +128,52 @@ bool SplitExec(std::string_view line, std::vector<std::string>& arguments, std::
 
 }  // namespace
 
-std::string AutostartEntryText(const std::string& launcher, std::string* why) {
-    if (const std::string problem = UnwritableCharacter(launcher); !problem.empty()) {
-        if (why) *why = "the launcher's path " + launcher + " holds " + problem;
-        return {};
+std::string UnwritablePath(std::string_view path) {
+    for (std::size_t i = 0; i < path.size();) {
+        const unsigned char c = static_cast<unsigned char>(path[i]);
+        const std::size_t n = Utf8Length(path, i);
+        if (n == 0) return "a byte that is not UTF-8";
+        if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F) return "a control character";
+        if (c == '%') return "a '%', which desktops built on GLib cannot start";
+        i += n;
     }
-    return "[Desktop Entry]\n"
-           "Type=Application\n"
-           "Name=Sunaro\n"
-           "Comment=Shows a random Japanese dictionary entry while you hold the right mouse button on its "
-           "icon\n"
-           "TryExec=" +
-           EscapedValue(launcher) +
-           "\n"
-           "Exec=" +
-           EscapedValue(QuotedArgument(launcher)) +
-           "\n"
-           "Icon=sunaro\n"
-           "Terminal=false\n"
-           "X-GNOME-Autostart-enabled=true\n";
+    return {};
 }
 
-std::string AutostartEntryProblem(const std::string& text, const std::string& launcher) {
+std::string StringValue(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+std::string ExecValue(std::string_view program) {
+    if (program.find_first_of(kReserved) == std::string_view::npos) return StringValue(program);
+    std::string quoted = "\"";
+    for (char c : program) {
+        if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += '\\';
+        quoted += c;
+    }
+    return StringValue(quoted + "\"");
+}
+
+std::string EntryProblem(const std::string& text, const std::string& program) {
     if (!text.starts_with("[Desktop Entry]\n")) return "the entry does not start with [Desktop Entry]";
     if (!text.ends_with("\n")) return "the entry's last line has no line break";
     std::map<std::string, std::string, std::less<>> keys;
@@ -196,7 +188,7 @@ std::string AutostartEntryProblem(const std::string& text, const std::string& la
         }
         if (line.empty() || line[0] == '#') continue;
         const std::size_t equals = line.find('=');
-        if (equals == std::string::npos || equals == 0 || line[0] == '[')
+        if (equals == std::string::npos || !IsKey(std::string_view(line).substr(0, equals)))
             return "a line is neither a key nor a comment: " + line;
         std::string value;
         if (!UnescapeValue(std::string_view(line).substr(equals + 1), value))
@@ -206,11 +198,12 @@ std::string AutostartEntryProblem(const std::string& text, const std::string& la
     }
     if (keys["Type"] != "Application") return "the entry is not Type=Application";
     if (keys["Name"].empty()) return "the entry has no Name";
-    if (keys["TryExec"] != launcher) return "TryExec does not name " + launcher;
+    if (keys["TryExec"] != program) return "TryExec does not name " + program;
     std::vector<std::string> arguments;
     std::string why;
     if (!SplitExec(keys["Exec"], arguments, why)) return why;
-    if (arguments.size() != 1 || arguments[0] != launcher)
-        return "Exec does not start " + launcher + " alone";
+    if (arguments.size() != 1 || arguments[0] != program) return "Exec does not start " + program + " alone";
     return {};
 }
+
+}  // namespace desktop_entry
