@@ -107,11 +107,11 @@ int ParseOptions(int argc, char** argv, Options& options) {
     return 0;
 }
 
-// "FILE" for a font given by its path, "FILE ('NAME', family F)" for one
-// fontconfig found.
+// "FILE" for a font given by its path, "FILE, fontconfig's match for 'NAME'
+// (family F)," for one fontconfig found.
 std::string FontDescription(const std::string& given, const mkfont::ChosenFont& chosen) {
     if (chosen.family.empty()) return chosen.path;
-    return chosen.path + " (fontconfig's match for '" + given + "', family " + chosen.family + ")";
+    return chosen.path + ", fontconfig's match for '" + given + "' (family " + chosen.family + "),";
 }
 
 }  // namespace
