@@ -27,6 +27,8 @@ target_compile_definitions(sunaro_app PRIVATE SUNARO_PROGRAM_DIR="${SUNARO_INSTA
                            SUNARO_LAUNCHER_DIR="${CMAKE_INSTALL_BINDIR}")
 
 set(desktop ${PROJECT_SOURCE_DIR}/data/desktop)
+# What the install makes rather than copies.
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/install)
 install(TARGETS sunaro RUNTIME DESTINATION ${SUNARO_INSTALL_PROGRAM_DIR})
 install(TARGETS sunaro-dict sunaro-mkfont RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(PROGRAMS ${desktop}/sunaro.sh DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME sunaro)
@@ -40,13 +42,18 @@ if(TARGET default_dictionary)
 endif()
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/NOTICE
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/doc/man/sunaro.1 ${PROJECT_SOURCE_DIR}/doc/man/sunaro-dict.1
-              ${PROJECT_SOURCE_DIR}/doc/man/sunaro-mkfont.1
-        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The man pages and the AppStream file carry the release's version and
+# date (cmake/Release.cmake).
+set(release_files)
+foreach(page sunaro.1 sunaro-dict.1 sunaro-mkfont.1)
+  sunaro_release_file(${PROJECT_SOURCE_DIR}/doc/man/${page} ${CMAKE_BINARY_DIR}/install/${page})
+  list(APPEND release_files ${CMAKE_BINARY_DIR}/install/${page})
+endforeach()
+install(FILES ${release_files} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+sunaro_release_file(${desktop}/${SUNARO_METAINFO} ${CMAKE_BINARY_DIR}/install/${SUNARO_METAINFO})
 # The menu entry names the installed command by its full path, known only
 # when the install runs (cmake --install --prefix chooses it then).
 set(menu_entry ${CMAKE_BINARY_DIR}/install/sunaro.desktop)
-file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/install)
 install(CODE "
   execute_process(
     COMMAND [==[$<TARGET_FILE:sunaro-desktop-entry>]==] [==[${desktop}/sunaro.desktop]==]
@@ -57,7 +64,7 @@ install(CODE "
   endif()
   file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\" TYPE FILE
        FILES [==[${menu_entry}]==])")
-install(FILES ${desktop}/${SUNARO_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${CMAKE_BINARY_DIR}/install/${SUNARO_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size ${SUNARO_ICON_SIZES})
   install(FILES ${SUNARO_DATA_DIR}/icons/${size}x${size}/sunaro.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)

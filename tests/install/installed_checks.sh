@@ -2,6 +2,9 @@
 # under a prefix, and the installed commands used as a new user would use
 # them. Each check stops the test with "FAIL: ..." on the first fault.
 
+# The source tree these checks belong to (they are sourced from tests/install).
+source_tree=$(cd -- "$(dirname -- "$0")/../.." && pwd)
+
 fail() {
     echo "FAIL: $*" >&2
     exit 1
@@ -50,10 +53,19 @@ check_installed_tree() {
         fail "the menu entry does not start $installed/bin/sunaro: $(grep Exec "$prefix"/share/applications/*)"
     appstreamcli validate --no-net "$prefix/share/metainfo/example.sunaro.Sunaro.metainfo.xml" >/dev/null ||
         fail "appstreamcli validate: $(appstreamcli validate --no-net "$prefix"/share/metainfo/*.xml)"
+    # The release's version and date, as the changelog has them, in the man
+    # pages and the AppStream release.
+    changelog=$source_tree/debian/changelog
+    version=$(sed -n '1s/^sunaro (\([^)-]*\).*/\1/p' "$changelog")
+    date=$(LC_ALL=C date -d "$(sed -n 's/^ -- .*>  [A-Z][a-z]*, \(.*\) [0-9:]* [-+][0-9]*$/\1/p;T;q' "$changelog")" +%F)
+    grep -q "<release version=\"$version\" date=\"$date\"/>" "$prefix"/share/metainfo/*.xml ||
+        fail "the AppStream release is not $version of $date: $(grep '<release ' "$prefix"/share/metainfo/*.xml)"
     for page in sunaro sunaro-dict sunaro-mkfont; do
         man_page="$prefix/share/man/man1/$page.1"
         [ -f "$man_page" ] || man_page="$man_page.gz"
         [ -f "$man_page" ] || fail "the man page $page(1) is not installed"
+        th=$(gzip -dcf "$man_page" | head -1)
+        case $th in *" 1 $date \"Sunaro $version\" "*) ;; *) fail "$page(1) is not dated $date for $version: $th" ;; esac
         # As lintian reads them: any warning of groff is a fault.
         warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
             man --warnings -E UTF-8 -l -Tutf8 -Z "$man_page" 2>&1 >/dev/null)
