@@ -1,6 +1,5 @@
 #include "app/autostart.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,7 +11,6 @@
 #include "platform/kernel/atomic_file.h"
 #include "platform/kernel/module_path.h"
 #include "platform/kernel/private_folder.h"
-#include "platform/kernel/regular_file.h"
 
 #ifndef SUNARO_PROGRAM_DIR
 #define SUNARO_PROGRAM_DIR "libexec/sunaro"
@@ -37,18 +35,6 @@ std::string FolderFailure(const std::string& folder) {
     struct stat st {};
     if (::stat(folder.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) return folder + " is not a folder";
     return "the folder " + folder + " cannot be made: " + std::strerror(error);
-}
-
-// The entry as it now stands on disk, read back whole (it is small).
-std::string ReadBack(const std::string& path) {
-    std::string text;
-    const int fd = kernel::OpenRegularFile(path.c_str(), O_RDONLY);
-    if (fd < 0) return text;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0 && text.size() < 65536;)
-        text.append(buffer, static_cast<std::size_t>(n));
-    ::close(fd);
-    return text;
 }
 
 }  // namespace
@@ -138,7 +124,10 @@ int RunAutostartCommand(bool on) {
     if (!kernel::ReplaceFileAtomically(entry, text, &why))
         return Fail("cannot start at login: " + entry + " " + why);
     // What a desktop will read is what counts: the file as it now stands.
-    if (std::string problem = desktop_entry::EntryProblem(ReadBack(entry), launcher); !problem.empty())
+    std::string written;
+    if (!desktop_entry::ReadEntryFile(entry, written))
+        return Fail("cannot start at login: " + entry + " cannot be read back: " + std::strerror(errno));
+    if (std::string problem = desktop_entry::EntryProblem(written, launcher); !problem.empty())
         return Fail("cannot start at login: " + entry + " is not a sound entry (" + problem + ")");
     std::printf("Sunaro will start at login (%s starts %s)\n", entry.c_str(), launcher.c_str());
     return 0;

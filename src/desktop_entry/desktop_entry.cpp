@@ -1,10 +1,16 @@
 #include "desktop_entry/desktop_entry.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
 #include <map>
 #include <sstream>
 #include <string_view>
 #include <vector>
+
+#include "platform/kernel/regular_file.h"
 
 namespace desktop_entry {
 namespace {
@@ -171,6 +177,20 @@ std::string ExecValue(std::string_view program) {
         quoted += c;
     }
     return StringValue(quoted + "\"");
+}
+
+bool ReadEntryFile(const std::string& path, std::string& text) {
+    text.clear();
+    const int fd = kernel::OpenRegularFile(path.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0 && text.size() < 65536)
+        text.append(buffer, static_cast<std::size_t>(n));
+    const int error = errno;
+    ::close(fd);
+    errno = n < 0 ? error : EFBIG;
+    return n == 0;
 }
 
 std::string EntryProblem(const std::string& text, const std::string& program) {

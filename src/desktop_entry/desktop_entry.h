@@ -23,6 +23,10 @@ std::string StringValue(std::string_view text);
 // The Exec value that starts `program` with no arguments.
 std::string ExecValue(std::string_view program);
 
+// The entry at `path`, read whole (an entry is small: past 64 KB it is not
+// one); false, with errno set, when it cannot be read or is not a plain file.
+bool ReadEntryFile(const std::string& path, std::string& text);
+
 // Reads `text` back as a desktop reads it, with the checks of
 // desktop-file-validate that such an entry can meet: a [Desktop Entry]
 // group first and alone, each line UTF-8 with no control character,

@@ -6,9 +6,6 @@
 // warning.
 //
 //   sunaro-desktop-entry TEMPLATE PROGRAM OUTPUT
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -17,25 +14,12 @@
 
 #include "desktop_entry/desktop_entry.h"
 #include "platform/kernel/atomic_file.h"
-#include "platform/kernel/regular_file.h"
 
 namespace {
 
 int Failure(const std::string& message) {
     std::fprintf(stderr, "sunaro-desktop-entry: %s\n", message.c_str());
     return 1;
-}
-
-bool ReadWhole(const char* path, std::string& text) {
-    const int fd = kernel::OpenRegularFile(path, O_RDONLY);
-    if (fd < 0) return false;
-    char buffer[4096];
-    ssize_t n;
-    while ((n = ::read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(n));
-    const int error = errno;
-    ::close(fd);
-    errno = error;
-    return n == 0;
 }
 
 }  // namespace
@@ -46,7 +30,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string templateText;
-    if (!ReadWhole(argv[1], templateText))
+    if (!desktop_entry::ReadEntryFile(argv[1], templateText))
         return Failure(std::string("cannot read ") + argv[1] + ": " + std::strerror(errno));
     std::string program = argv[2];
     if (const std::string problem = desktop_entry::UnwritablePath(program); !problem.empty()) {
