@@ -30,13 +30,16 @@ const char kUsage[] =
     "usage: sunaro-mkfont [--encoding auto|jis|unicode] [--output FILE] [--allow-partial] [FONT]\n"
     "Writes Sunaro's glyph file (16x16 dots for each JIS X 0208 character) from a\n"
     "font FreeType reads.\n"
-    "  FONT             a font file, or a fontconfig name or pattern such as\n"
-    "                   'VL Gothic' (default /usr/share/fonts/X11/misc/shnmk16.pcf.gz)\n"
-    "  --encoding E     look characters up by jis, unicode, or auto (the default)\n"
+    "  FONT               a font file, or a fontconfig name or pattern such as\n"
+    "                     'VL Gothic' (default /usr/share/fonts/X11/misc/shnmk16.pcf.gz)\n"
+    "  --encoding E       look characters up by jis, unicode, or auto (the default)\n"
     "  -o, --output FILE  the glyph file to write (default lujis16.fnt)\n"
-    "  --allow-partial  write it even when the font covers under 90% of JIS X 0208\n"
-    "  -h, --help       this text\n"
-    "  --version        the version\n";
+    "  --allow-partial    write it even when the font covers under 90% of JIS X 0208\n"
+    "  -h, --help         this text\n"
+    "  --version          the version\n"
+    "\n"
+    "A value follows its option as -o FILE, --output FILE or --output=FILE; a long\n"
+    "option may be shortened while it stays unambiguous (--out for --output).\n";
 
 int UsageError(const std::string& message) {
     std::fprintf(stderr, "sunaro-mkfont: %s (try sunaro-mkfont --help)\n", message.c_str());
