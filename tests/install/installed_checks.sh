@@ -107,7 +107,9 @@ check_installed_commands() {
     [ -f "$home/.config/sunaro/sunaro.ini" ] || fail "no settings file was made"
     [ ! -e "$home/.local" ] || fail "files were put in the data folder: $(find "$home/.local")"
 
-    # A dictionary of the user's own in the data folder wins.
+    # A dictionary of the user's own in the data folder wins. Its one line
+    # is the word of every popup, so each snapshot from it is the same
+    # picture (the installed dictionary's word changes from run to run).
     mkdir -p -- "$home/.local/share/sunaro/own"
     printf 'a [a] /the first letter/\n' >"$home/.local/share/sunaro/own/sunaro.snr"
     "$bin/sunaro" --snapshot own.png 2>err || fail "sunaro --snapshot with the user's dictionary: $(cat err)"
@@ -118,7 +120,7 @@ check_installed_commands() {
     mv -- "$home/.local/share/sunaro/own/sunaro.snr" relative/sunaro/own/
     XDG_DATA_HOME=relative XDG_CONFIG_HOME=config "$bin/sunaro" --snapshot relative.png 2>err ||
         fail "sunaro --snapshot with relative XDG folders: $(cat err)"
-    cmp -s installed.png relative.png || fail "a relative XDG_DATA_HOME was used"
+    ! cmp -s own.png relative.png || fail "a relative XDG_DATA_HOME was used"
     [ ! -e config ] || fail "a relative XDG_CONFIG_HOME was used"
     cd - >/dev/null
 }
