@@ -7,7 +7,7 @@ int AcceptsKanaItems(const char* text, int katakanaToo) {
     while (i < n) {
         unsigned char b = ByteAt(text, i);
         unsigned char row = RowOf(b);
-        if (b == kParticleMarker) {
+        if (IsParticleMarkerAt(text, i)) {
             i += 1;
         } else if (row == kRowAlphanumeric || row == kRowSymbol) {
             i += 2;

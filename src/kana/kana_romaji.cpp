@@ -119,11 +119,13 @@ const char* KanaToRomaji(const char* text) {
     int i = 0;
     while (i < limit && !out.full) {
         unsigned char lead = ByteAt(text, i);
-        if (lead == kParticleMarker) {
-            // The marker and the particle's kana after it read "wa" together.
-            out.Append("wa", 2);
+        if (IsParticleMarkerAt(text, i)) {
+            // The marker and the particle's kana after it read together: "wa"
+            // for は, "e" for へ.
+            int isE = lead == kParticleMarkerE;
+            out.Append(isE ? "e" : "wa", isE ? 1 : 2);
             before.Clear();
-            before.vowel = 'a';
+            before.vowel = isE ? 'e' : 'a';
             i += 3;
             continue;
         }
@@ -154,6 +156,11 @@ const char* KanaToRomaji(const char* text) {
         } else if (lead == kSymbolLead) {
             if (trail == 0xA3) out.Append(".", 1);
             if (trail == 0xA2) out.Append(",", 1);
+            // ・ between two words of kana (テキスト・ユーザ) keeps them apart.
+            unsigned char next = ByteAt(text, i);
+            if (trail == kTrailMiddleDot && out.length > 0 && out.Last() != ' ' &&
+                (next == kHiraganaLead || next == kKatakanaLead))
+                out.Append(" ", 1);
         }
         if (lead == kSymbolLead || RowOf(lead) == kRowAlphanumeric) {
             before.Clear();

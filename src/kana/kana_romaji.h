@@ -1,7 +1,8 @@
 // Kana-to-romaji conversion of a reading.
 //
-// A reading is hiragana in EUC-JP, with single-byte spaces between words and a
-// single-byte 'w' in front of the particle は to say it is read "wa". Beside
+// A reading is hiragana in EUC-JP, with single-byte spaces between words, a
+// single-byte 'w' in front of the particle は to say it is read "wa" and an 'e'
+// in front of the particle へ to say it is read "e". Beside
 // hiragana (row 0x24) the conversion understands symbols (row 0x21: 、。, the
 // ideographic space, the long-vowel mark ー) and full-width digits and letters
 // (row 0x23), and the katakana ヴ ヵ ヶ, which have no hiragana. The romaji is
@@ -9,7 +10,8 @@
 // tsu doubles the next consonant, the small ya, yu and yo merge with the
 // syllable in front of them, a small vowel makes an extended syllable with it
 // (ExtendedSyllableTable: ふぁ fa, てぃ ti), ん before a vowel or y is "n'"
-// (kin'en), and the long-vowel mark ー repeats the vowel in front of it.
+// (kin'en), the long-vowel mark ー repeats the vowel in front of it, and a ・
+// between words of kana is a space (tekisuto yuuza).
 //
 // KanaToRomaji returns its own static result buffer, valid until its next
 // call, or the text itself when the text holds anything it does not convert.
@@ -38,9 +40,9 @@ struct ExtendedSyllableRow {
 inline constexpr int kExtendedSyllableRowCount = 48;
 extern const ExtendedSyllableRow ExtendedSyllableTable[kExtendedSyllableRowCount];
 
-// 1 when every item is 'w', a space, a character of rows 0x21, 0x23 and 0x24
-// (their trail bytes are not looked at) or one of ヴ ヵ ヶ; 0 otherwise. The
-// empty text gives 1.
+// 1 when every item is a particle marker ('w', or 'e' in front of へ), a space,
+// a character of rows 0x21, 0x23 and 0x24 (their trail bytes are not looked
+// at) or one of ヴ ヵ ヶ; 0 otherwise. The empty text gives 1.
 int IsHiraganaText(const char* text);
 
 // Sets romaji (at least 4 bytes) to the value of kana's row: 1 when found,

@@ -55,7 +55,7 @@ const char* HiraganaToKatakana(const char* text) {
     int i = 0;
     while (i < limit) {
         unsigned char lead = ByteAt(text, i);
-        if (lead == kParticleMarker || lead == kSpace) {
+        if (IsParticleMarkerAt(text, i) || lead == kSpace) {
             if (!FitsAt(i, 1)) break;
             katakanaResult[i] = static_cast<char>(lead);
             i += 1;
@@ -85,7 +85,7 @@ const char* ToHiragana(const char* text, char* result, int longVowels) {
     int i = 0;
     while (i < limit) {
         unsigned char lead = ByteAt(text, i);
-        if (lead == kParticleMarker || lead == kSpace) {
+        if (IsParticleMarkerAt(text, i) || lead == kSpace) {
             if (!FitsAt(i, 1)) break;
             result[i] = static_cast<char>(lead);
             i += 1;

@@ -9,13 +9,14 @@
 // a last character that would not leave room for the terminator is left out.
 #pragma once
 
-// 1 when every item is 'w', a space, or a character of rows 0x21, 0x23, 0x24
-// and 0x25; 0 otherwise. The empty text gives 1.
+// 1 when every item is a particle marker ('w', or 'e' in front of へ), a space,
+// or a character of rows 0x21, 0x23, 0x24 and 0x25; 0 otherwise. The empty
+// text gives 1.
 int IsKanaText(const char* text);
 
-// Hiragana to katakana; symbols, full-width letters, 'w' and spaces are kept.
-// A text that is not IsHiraganaText (one already holding katakana, say) comes
-// back as the same pointer.
+// Hiragana to katakana; symbols, full-width letters, particle markers and
+// spaces are kept. A text that is not IsHiraganaText (one already holding
+// katakana, say) comes back as the same pointer.
 const char* HiraganaToKatakana(const char* text);
 
 // Katakana (and hiragana) to hiragana; ヴ ヵ ヶ, which have no hiragana, stay.

@@ -141,6 +141,43 @@ TEST(KanaToRomaji, SyllabicNAndLongVowels) {
     }
 }
 
+// The particles marked in a reading, and the dot between loanwords: each
+// mend reaches only the readings that hold its own marking, so a へ of a
+// word, an 'e' that marks nothing and a ・ that joins no two words of kana
+// convert as they always did.
+TEST(KanaToRomaji, ParticlesAndWordBreaks) {
+    const RomajiCase cases[] = {
+        // 'e' in front of the particle へ reads "e"
+        {"どこeへ", "dokoe"},
+        {"eへ", "e"},
+        {"eへー", "ee"},
+        {"へや", "heya"},
+        {"へん", "hen"},
+        {"こんにちwは eへ", "konnichiwa e"},
+        // ・ between words of kana is a space
+        {"てきすと・ゆーざ・いんたふぇーす", "tekisuto yuuza intafeesu"},
+        {"ぱぱ・まま", "papa mama"},
+        {"ヴぃ・あ", "vi a"},
+        // ・ at either end, after a space or before anything but kana: nothing
+        {"・あ", "a"},
+        {"あ・", "a"},
+        {"あ ・い", "a i"},
+        {"あ・・い", "a i"},
+        {"あ・ＡＢ", "aAB"},
+        {"あ・。", "a."},
+    };
+    for (const RomajiCase& c : cases) {
+        std::string kana = Euc(c.kana);
+        EXPECT_STREQ(KanaToRomaji(kana.c_str()), c.romaji) << c.kana;
+    }
+    // An 'e' that stands before anything but へ marks nothing: the text is
+    // not a reading, and comes back unchanged, as it did.
+    for (const char* utf8 : {"eは", "eあ", "e", "あe", "eヘ"}) {
+        std::string text = Euc(utf8);
+        EXPECT_EQ(KanaToRomaji(text.c_str()), text.c_str()) << utf8;
+    }
+}
+
 TEST(KanaToRomaji, BytesThatPassAsLeadBytes) {
     // '!' and '$' take the next byte as their trail and give nothing; '#'
     // gives the low seven bits of the byte after it.
@@ -198,7 +235,8 @@ TEST(IsHiraganaText, AcceptsOnlyWhatIsConverted) {
         int expected;
     } cases[] = {
         {"", 1},    {"ひらがな", 1}, {"wは 。ＡＢ", 1}, {"ひらカナ", 0}, {"日本", 0},
-        {"abc", 0}, {"!x$y#z", 1},   {"ヴぁヵヶ", 1},   {"ヴァ", 0},
+        {"abc", 0}, {"!x$y#z", 1},   {"ヴぁヵヶ", 1},   {"ヴァ", 0},    {"どこeへ", 1},
+        {"eは", 0}, {"e", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(IsHiraganaText(Euc(c.utf8).c_str()), c.expected) << c.utf8;
     EXPECT_EQ(IsHiraganaText("\xA5"), 0) << "a katakana lead byte with no trail";
