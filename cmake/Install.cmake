@@ -3,8 +3,10 @@
 #                                user's data folder as its start folder
 #   bin/sunaro-dict, bin/sunaro-mkfont   the data tools
 #   libexec/sunaro/sunaro        the program
-#   share/sunaro/                the default dictionary with its notice, the
-#                                glyph file and the help file, read in place
+#   share/sunaro/                the default dictionary (level N4) with its
+#                                notice, the glyph file and the help file,
+#                                read in place; levels/n5 ... levels/n1, a
+#                                dictionary of each level with its notice
 #   share/doc/sunaro/            README.md, LICENSE, NOTICE
 #   share/man/man1/              sunaro(1), sunaro-dict(1), sunaro-mkfont(1)
 #   share/applications/sunaro.desktop   the menu entry, naming bin/sunaro by
@@ -38,6 +40,11 @@ set(installed_data glyph_file)
 if(TARGET default_dictionary)
   install(FILES ${SUNARO_DATA_DIR}/sunaro.snr ${SUNARO_DATA_DIR}/sunaro.snr.NOTICE
           DESTINATION ${SUNARO_INSTALL_DATA_DIR})
+  # One folder a level, for the Path dialog's Program Path.
+  foreach(level n5 n4 n3 n2 n1)
+    install(FILES ${SUNARO_DATA_DIR}/levels/${level}/sunaro.snr ${SUNARO_DATA_DIR}/levels/${level}/sunaro.snr.NOTICE
+            DESTINATION ${SUNARO_INSTALL_DATA_DIR}/levels/${level})
+  endforeach()
   list(APPEND installed_data default_dictionary)
 endif()
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/NOTICE

@@ -1,8 +1,11 @@
 // `sunaro-dict check` on small dictionaries that each show one verdict, and
 // on the sample dictionary, which must give a full popup on every line.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tool_run.h"
 
@@ -105,14 +108,53 @@ TEST(CheckCommand, SummaryCountsEachKind) {
         << result.out;
 }
 
-TEST(CheckCommand, UnreadableFileAndUsage) {
-    dicttest::ToolResult missing = RunTool({"check", (dicttest::ScratchFolder() / "none.snr").string()});
-    EXPECT_EQ(missing.status, 2);
-    EXPECT_NE(missing.err.find("cannot read"), std::string::npos);
-    EXPECT_EQ(RunTool({"check"}).status, 2);
+// Only a regular file is read, opened without waiting, up to a size no
+// dictionary reaches; each refusal says why, with status 1.
+TEST(CheckCommand, FilesItDoesNotRead) {
+    const std::filesystem::path folder = dicttest::ScratchFolder();
+    const std::string fifo = (folder / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string large = (folder / "large.snr").string();
+    dicttest::WriteFile(large, "");
+    std::filesystem::resize_file(large, (64u << 20) + 1);  // sparse: no disk taken
+    const std::string missing = (folder / "none.snr").string();
+    const struct {
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        {missing, "No such file or directory"},
+        {"/dev/zero", "not a regular file"},
+        {fifo, "not a regular file"},  // without a writer: never waited on
+        {folder.string(), "a folder, not a file"},
+        {large, "larger than 64 MB, more than a dictionary holds"},
+    };
+    for (const auto& c : cases) {
+        for (const char* command : {"check", "show"}) {
+            std::vector<std::string> args = {command, c.path};
+            if (std::string(command) == "show") args.push_back("1");
+            dicttest::ToolResult result = RunTool(args);
+            EXPECT_EQ(result.status, 1) << command << " " << c.path;
+            EXPECT_EQ(result.err, std::string("sunaro-dict ") + command + ": cannot read " + c.path + ": " +
+                                      c.reason + "\n");
+            EXPECT_EQ(result.out, "") << command << " " << c.path;
+        }
+    }
+}
+
+TEST(CheckCommand, Usage) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"check"}, {"check", "a", "b"}, {"check", "--bogus", "a"}}) {
+        dicttest::ToolResult result = RunTool(args);
+        EXPECT_EQ(result.status, 2) << args.size();
+        EXPECT_NE(result.err.find("(try sunaro-dict check --help)"), std::string::npos) << result.err;
+    }
     dicttest::ToolResult help = RunTool({"check", "--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("usage: sunaro-dict check FILE"), std::string::npos);
+    // "--" ends the options.
+    const std::string path = (dicttest::ScratchFolder() / "plain.snr").string();
+    dicttest::WriteFile(path, Euc("ひらがな /(n) hiragana/\n"));
+    EXPECT_EQ(RunTool({"check", "--", path}).status, 0);
 }
 
 TEST(CheckCommand, SampleDictionaryIsClean) {

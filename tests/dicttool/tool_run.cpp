@@ -74,4 +74,17 @@ std::string Euc(const std::string& utf8) {
     return euc.value_or("");
 }
 
+std::string Utf8(const std::string& euc) {
+    // Line by line, since the conversion shows a control byte as \xNN.
+    std::string utf8;
+    for (std::size_t at = 0; at < euc.size();) {
+        std::size_t end = euc.find('\n', at);
+        if (end == std::string::npos) end = euc.size();
+        utf8 += euc::EucJpToUtf8(euc.substr(at, end - at));
+        if (end < euc.size()) utf8 += '\n';
+        at = end + 1;
+    }
+    return utf8;
+}
+
 }  // namespace dicttest

@@ -24,5 +24,7 @@ void WriteFile(const std::filesystem::path& path, const std::string& content);
 
 // EUC-JP of UTF-8 text; fails the test when it has none.
 std::string Euc(const std::string& utf8);
+// UTF-8 of EUC-JP text, its line ends kept.
+std::string Utf8(const std::string& euc);
 
 }  // namespace dicttest

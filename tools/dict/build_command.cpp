@@ -1,11 +1,14 @@
-// `sunaro-dict build`: a shuffled study list of EDICT entries, each line
-// fitting the popup, with its licence notice beside it. Both files are
-// replaced atomically, so a failed build leaves what was there before.
+// `sunaro-dict build`: a study list of one level from EDICT, the words a
+// learner meets first first, each line fitting the popup, with its licence
+// notice beside it. Both files are written before either is put in place,
+// so a failed build leaves the dictionary and its notice as they were.
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "command_args.h"
@@ -15,107 +18,161 @@
 #include "entry_fit.h"
 #include "euc_convert/euc_convert.h"
 #include "joyo_kanji.h"
+#include "levels.h"
+#include "line_check.h"
+#include "particles.h"
 #include "platform/kernel/atomic_file.h"
 #include "reading_forms.h"
-#include "seeded_shuffle.h"
+#include "study_entry.h"
+#include "word_order.h"
 
 namespace dicttool {
 
 namespace {
 
+const char kCommand[] = "sunaro-dict build";
+
 const char kBuildUsage[] =
-    "usage: sunaro-dict build [--edict FILE] [--utf8] [--count N] [--all] [--joyo-only]\n"
-    "                         [--seed S] [--output FILE]\n"
-    "Writes a dictionary for Sunaro from an EDICT file, and a licence notice\n"
-    "beside it (FILE.NOTICE).\n"
-    "  --edict FILE   the EDICT file to read (default /usr/share/edict/edict)\n"
-    "  --utf8         the EDICT file is UTF-8 (default EUC-JP)\n"
+    "usage: sunaro-dict build [--level N5|N4|N3|N2|N1] [--count N] [--all] [--all-tags]\n"
+    "                         [--joyo-only] [--edict FILE] [--utf8] [--kanjidic FILE]\n"
+    "                         [--output FILE]\n"
+    "Writes a study list for Sunaro from an EDICT file: the words of one level and\n"
+    "the levels below it, the words a learner meets first first, and a licence\n"
+    "notice beside it (FILE.NOTICE).\n"
+    "  --level L      the level, N5 (a beginner's) to N1 (default N4)\n"
     "  --count N      how many entries to write, 1 to 1000000 (default 1000;\n"
     "                 the program shows only the first 1000 lines)\n"
     "  --all          take every entry, not only common words marked (P)\n"
+    "  --all-tags     keep senses tagged vulgar, X-rated, archaic or obsolete\n"
     "  --joyo-only    take only entries whose kanji are all Jouyou kanji (1981 list)\n"
-    "  --seed S       the shuffle's seed, 0 to 4294967295 (default 1)\n"
+    "  --edict FILE   the EDICT file to read (default /usr/share/edict/edict)\n"
+    "  --utf8         the EDICT file is UTF-8 (default EUC-JP)\n"
+    "  --kanjidic FILE  the kanjidic file with the kanji's grades\n"
+    "                 (default /usr/share/edict/kanjidic)\n"
     "  --output FILE  the dictionary to write (default sunaro.snr)\n";
 
 const char kDefaultEdict[] = "/usr/share/edict/edict";
+const char kDefaultKanjidic[] = "/usr/share/edict/kanjidic";
 
 struct BuildOptions {
     std::string edict = kDefaultEdict;
+    std::string kanjidic = kDefaultKanjidic;
     std::string output = "sunaro.snr";
     bool utf8 = false;
     bool all = false;
+    bool allTags = false;
     bool joyoOnly = false;
+    int level = 4;
     std::size_t count = 1000;
-    std::uint32_t seed = 1;
 };
 
-int UsageError(const std::string& message) {
-    std::fprintf(stderr, "sunaro-dict build: %s (try sunaro-dict build --help)\n", message.c_str());
-    return 2;
-}
+enum OptionCode { kEdict = 1000, kKanjidic, kOutput, kUtf8, kAll, kAllTags, kJoyoOnly, kLevel, kCount };
 
-// 0 to go on, otherwise the exit code (after --help or a bad option).
-int ParseBuildOptions(int argc, char** argv, BuildOptions* options, bool* done) {
-    *done = false;
-    for (int i = 0; i < argc; i++) {
-        std::string arg = argv[i];
-        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(kBuildUsage, stdout);
-            *done = true;
-            return 0;
-        } else if (arg == "--utf8") {
-            options->utf8 = true;
-        } else if (arg == "--all") {
-            options->all = true;
-        } else if (arg == "--joyo-only") {
-            options->joyoOnly = true;
-        } else if (arg == "--edict" || arg == "--output") {
-            const char* v = value();
-            if (v == nullptr || *v == 0) return UsageError(arg + " needs a file name");
-            (arg == "--edict" ? options->edict : options->output) = v;
-        } else if (arg == "--count") {
-            const char* v = value();
-            auto n = v != nullptr ? ParseNumber(v, 1000000) : std::nullopt;
-            if (!n || *n == 0) return UsageError("--count needs a number from 1 to 1000000");
-            options->count = static_cast<std::size_t>(*n);
-        } else if (arg == "--seed") {
-            const char* v = value();
-            auto n = v != nullptr ? ParseNumber(v, 0xFFFFFFFFu) : std::nullopt;
-            if (!n) return UsageError("--seed needs a number from 0 to 4294967295");
-            options->seed = static_cast<std::uint32_t>(*n);
-        } else {
-            return UsageError("unknown option '" + arg + "'");
+// -1 to go on, otherwise the exit code (after --help or a bad option).
+int ParseBuildOptions(int argc, char** argv, BuildOptions* options) {
+    static const option kOptions[] = {
+        {"edict", required_argument, nullptr, kEdict},     {"kanjidic", required_argument, nullptr, kKanjidic},
+        {"output", required_argument, nullptr, kOutput},   {"utf8", no_argument, nullptr, kUtf8},
+        {"all", no_argument, nullptr, kAll},               {"all-tags", no_argument, nullptr, kAllTags},
+        {"joyo-only", no_argument, nullptr, kJoyoOnly},    {"level", required_argument, nullptr, kLevel},
+        {"count", required_argument, nullptr, kCount},     {"help", no_argument, nullptr, 'h'},
+        {nullptr, 0, nullptr, 0},
+    };
+    OptionReader reader(kCommand, argc, argv, kOptions, "h");
+    for (int c; (c = reader.Next()) != -1;) {
+        const char* value = reader.Value();
+        switch (c) {
+            case 0:
+                return kExitUsage;
+            case 'h':
+                std::fputs(kBuildUsage, stdout);
+                return 0;
+            case kUtf8:
+                options->utf8 = true;
+                break;
+            case kAll:
+                options->all = true;
+                break;
+            case kAllTags:
+                options->allTags = true;
+                break;
+            case kJoyoOnly:
+                options->joyoOnly = true;
+                break;
+            case kEdict:
+            case kKanjidic:
+            case kOutput:
+                if (*value == 0) return reader.UsageError("a file name cannot be empty");
+                (c == kEdict ? options->edict : c == kKanjidic ? options->kanjidic : options->output) = value;
+                break;
+            case kLevel: {
+                std::optional<int> level = ParseLevel(value);
+                if (!level) return reader.UsageError("--level needs one of N5, N4, N3, N2, N1");
+                options->level = *level;
+                break;
+            }
+            case kCount: {
+                std::optional<std::uint64_t> n = ParseNumber(value, 1000000);
+                if (!n || *n == 0) return reader.UsageError("--count needs a number from 1 to 1000000");
+                options->count = static_cast<std::size_t>(*n);
+                break;
+            }
+            default:
+                return kExitUsage;
         }
     }
-    return 0;
+    if (!reader.Operands().empty()) return reader.UsageError("takes no FILE: --edict and --output name the files");
+    return -1;
 }
 
+// Why the entries read were not written, in the order the report gives them.
 struct Tally {
     std::size_t read = 0;
-    std::size_t unconvertible = 0;
+    std::size_t unconvertible = 0;  // UTF-8 lines with no EUC-JP form
+    std::size_t unreadable = 0;     // not in EDICT's form
+    std::size_t notCommon = 0;
+    std::size_t noShowableSense = 0;
+    std::size_t leftOutByTags = 0;
+    std::size_t notJoyo = 0;
+    std::size_t aboveLevel = 0;
+    std::size_t refused[7] = {};  // by FitVerdict
+    std::size_t flagged = 0;      // lines the check would flag
+    std::size_t sameLine = 0;
     std::size_t qualifying = 0;
 };
 
-}  // namespace
+// One EDICT line read for the study list: the entry, and its place in the
+// file.
+struct Candidate {
+    EdictEntry entry;
+    std::size_t order;
+};
 
-int RunBuild(int argc, char** argv) {
-    BuildOptions options;
-    bool done;
-    if (int code = ParseBuildOptions(argc, argv, &options, &done); code != 0 || done) return code;
+struct Written {
+    std::string line;
+    WordRank rank;
+    std::string headword;  // as shown, for counting its compounds
+};
 
+// The first of EDICT's ';'-separated headwords as the entry keeps it.
+struct EdictText {
+    std::vector<Candidate> candidates;
+    std::vector<std::string> headwords;  // of every entry, for counting compounds
+    ReadingSpellings spellings;
+    std::string header;  // EDICT's first line, UTF-8
+};
+
+// Reads every line of the EDICT file: false, with the message told, when it
+// cannot be read.
+bool ReadEdict(const BuildOptions& options, EdictText* text, Tally* tally) {
     std::ifstream input(options.edict, std::ios::binary);
     if (!input) {
-        std::fprintf(stderr, "sunaro-dict build: cannot open %s: %s\n", options.edict.c_str(),
-                     std::strerror(errno));
+        int error = errno;
+        Failure(kCommand, "cannot read " + options.edict + ": " + std::strerror(error));
         if (options.edict == kDefaultEdict)
             std::fputs("(run scripts/setup to install the edict package)\n", stderr);
-        return 1;
+        return false;
     }
-
-    std::vector<std::string> lines;
-    std::string header;
-    Tally tally;
     std::string raw;
     for (bool first = true; std::getline(input, raw); first = false) {
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();
@@ -125,77 +182,176 @@ int RunBuild(int argc, char** argv) {
         if (options.utf8) {
             std::optional<std::string> converted = euc::Utf8ToEucJp(raw);
             if (!converted) {
-                tally.unconvertible++;
+                tally->unconvertible++;
                 continue;
             }
             line = *converted;
         }
         if (first && IsEdictHeader(line)) {
-            header = euc::EucJpToUtf8(line);
+            text->header = euc::EucJpToUtf8(line);
             continue;
         }
-        tally.read++;
+        tally->read++;
         std::optional<EdictEntry> entry = ParseEdictLine(line);
-        if (!entry || (!options.all && !entry->common)) continue;
-        if (options.joyoOnly && !AllKanjiJoyo(entry->headword)) continue;
-        entry->reading = HiraganaReading(entry->reading);
-        std::string fitted;
-        if (FitEntry(*entry, &fitted) != FitVerdict::kFits) continue;
-        lines.push_back(std::move(fitted));
+        if (!entry) {
+            tally->unreadable++;
+            continue;
+        }
+        text->headwords.push_back(entry->headword);
+        text->spellings.Add(entry->headword,
+                            HiraganaReading(entry->reading.empty() ? entry->headword : entry->reading),
+                            entry->glosses);
+        if (!options.all && !entry->common) {
+            tally->notCommon++;
+            continue;
+        }
+        text->candidates.push_back(Candidate{std::move(*entry), text->candidates.size()});
     }
     if (input.bad()) {
-        std::fprintf(stderr, "sunaro-dict build: cannot read %s: %s\n", options.edict.c_str(),
-                     std::strerror(errno));
-        return 1;
+        int error = errno;
+        Failure(kCommand, "cannot read " + options.edict + ": " + std::strerror(error));
+        return false;
     }
-    tally.qualifying = lines.size();
-    if (lines.empty()) {
-        std::fprintf(stderr, "sunaro-dict build: no entry of %s qualifies; nothing written\n",
-                     options.edict.c_str());
-        if (!options.all) {
-            std::fputs(
-                "sunaro-dict build: only common words, marked (P), are taken by default; "
-                "--all takes every entry\n",
-                stderr);
-        }
-        return 1;
-    }
+    return true;
+}
 
-    SeededShuffle(lines, options.seed);
-    if (lines.size() > options.count) lines.resize(options.count);
+void Report(const BuildOptions& options, const Tally& tally, std::size_t written) {
+    std::printf("%s: wrote %zu entries of level %s to %s\n", kCommand, written,
+                LevelName(options.level).c_str(), options.output.c_str());
+    std::printf("Of %zu EDICT entries:\n", tally.read);
+    auto row = [](std::size_t n, const std::string& what) {
+        if (n > 0) std::printf("  %7zu  %s\n", n, what.c_str());
+    };
+    row(tally.unconvertible, "lines with no EUC-JP form");
+    row(tally.unreadable, "lines not in EDICT's form");
+    row(tally.notCommon, "not common words, marked (P) (--all takes them)");
+    row(tally.noShowableSense, "no meaning the popup can write");
+    row(tally.leftOutByTags, "every sense vulgar, X-rated, archaic or obsolete (--all-tags keeps them)");
+    row(tally.notJoyo, "kanji outside the Jouyou list (--joyo-only)");
+    row(tally.aboveLevel, "above level " + LevelName(options.level));
+    for (int v = 1; v < 7; v++) row(tally.refused[v], std::string("refused: ") + FitVerdictText(FitVerdict(v)));
+    row(tally.flagged, "refused: a line the check would flag");
+    row(tally.sameLine, "the same line as an entry before");
+    std::printf("  %7zu  qualify; the file holds the first %zu in the order learners meet them\n", tally.qualifying,
+                written);
+}
 
-    std::string dictionary;
-    for (const std::string& line : lines) dictionary += line;
-
+NoticeFacts FactsOf(const BuildOptions& options, const std::string& header, std::size_t entries) {
     NoticeFacts facts;
-    std::string name = options.output.substr(options.output.find_last_of('/') + 1);
-    facts.dictionaryName = name;
+    facts.dictionaryName = options.output.substr(options.output.find_last_of('/') + 1);
     if (!header.empty()) {
         // "　？？？ /EDICT, .../Created: 2021-02-03/": the fields between the slashes.
         std::string fields = header.substr(header.find('/') + 1);
         if (!fields.empty() && fields.back() == '/') fields.pop_back();
         facts.sourceHeader = fields;
     }
-    facts.entries = lines.size();
+    facts.entries = entries;
+    facts.level = LevelName(options.level);
     facts.commonOnly = !options.all;
+    facts.allTags = options.allTags;
     facts.joyoOnly = options.joyoOnly;
-    facts.seed = options.seed;
+    return facts;
+}
 
-    std::string noticePath = options.output + ".NOTICE";
-    if (!kernel::ReplaceFileAtomically(noticePath, MakeNotice(facts)) ||
-        !kernel::ReplaceFileAtomically(options.output, dictionary)) {
-        std::fprintf(stderr, "sunaro-dict build: cannot write %s: %s\n", options.output.c_str(),
-                     std::strerror(errno));
-        return 1;
+}  // namespace
+
+int RunBuild(int argc, char** argv) {
+    BuildOptions options;
+    if (int code = ParseBuildOptions(argc, argv, &options); code >= 0) return code;
+
+    KanjiGrades grades;
+    std::string why;
+    if (!grades.Load(options.kanjidic, &why)) {
+        Failure(kCommand, "cannot read " + options.kanjidic + ": " + why);
+        if (options.kanjidic == kDefaultKanjidic)
+            std::fputs("(run scripts/setup to install the kanjidic package)\n", stderr);
+        return kExitFailure;
+    }
+    EdictText text;
+    Tally tally;
+    if (!ReadEdict(options, &text, &tally)) return kExitFailure;
+
+    static const KanaWords kanaWords;
+    std::vector<Written> lines;
+    std::unordered_set<std::string> seen;
+    CompoundCounts compounds;
+    for (const Candidate& candidate : text.candidates) {
+        StudyResult study = MakeStudyEntry(candidate.entry, options.allTags, text.spellings);
+        if (study.outcome == StudyOutcome::kNoShowableSense) {
+            tally.noShowableSense++;
+            continue;
+        }
+        if (study.outcome == StudyOutcome::kLeftOutByTags) {
+            tally.leftOutByTags++;
+            continue;
+        }
+        const std::string& headword = study.entry.headword;
+        if (options.joyoOnly && !AllKanjiJoyo(headword)) {
+            tally.notJoyo++;
+            continue;
+        }
+        int listed = study.writtenInKana ? kanaWords.LevelOf(headword) : 0;
+        int level = listed != 0 ? listed : study.writtenInKana ? kUnlistedKanaLevel : grades.WordLevel(headword);
+        if (level == 0) level = kUnlistedKanaLevel;  // letters and symbols only: ＣＤ, ＯＬ
+        if (level < options.level) {
+            tally.aboveLevel++;
+            continue;
+        }
+        std::string line;
+        FitVerdict verdict = FitEntry(study.entry, &line);
+        if (verdict != FitVerdict::kFits) {
+            tally.refused[static_cast<int>(verdict)]++;
+            continue;
+        }
+        if (!CheckLine(LinePiece{line, true, false}, 1).empty()) {
+            tally.flagged++;
+            continue;
+        }
+        if (!seen.insert(line).second) {
+            tally.sameLine++;
+            continue;
+        }
+        WordRank rank;
+        rank.group = listed != 0 ? 0 : study.writtenInKana ? 2 : 1;
+        rank.listPlace = listed != 0 ? kanaWords.PlaceOf(headword) : 0;
+        rank.bytes = headword.size();
+        rank.order = candidate.order;
+        if (listed == 0) compounds.Want(headword);
+        lines.push_back(Written{std::move(line), rank, headword});
+    }
+    tally.qualifying = lines.size();
+    if (lines.empty()) {
+        Failure(kCommand, "no entry of " + options.edict + " qualifies; nothing written");
+        if (!options.all)
+            Failure(kCommand, "only common words, marked (P), are taken by default; --all takes every entry");
+        return kExitFailure;
     }
 
-    std::fprintf(stderr, "sunaro-dict build: wrote %zu entries to %s (%zu of %zu entries qualify",
-                 lines.size(), options.output.c_str(), tally.qualifying, tally.read);
-    if (tally.unconvertible > 0) std::fprintf(stderr, "; %zu lines had no EUC-JP form", tally.unconvertible);
-    std::fputs(")\n", stderr);
+    compounds.Count(text.headwords);
+    for (Written& w : lines)
+        if (w.rank.group != 0) w.rank.compounds = compounds.Of(w.headword);
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const Written& a, const Written& b) { return RanksBefore(a.rank, b.rank); });
+    if (lines.size() > options.count) lines.resize(options.count);
+
+    std::string dictionary;
+    for (const Written& w : lines) dictionary += w.line;
+    std::string notice = MakeNotice(FactsOf(options, text.header, lines.size()));
+
+    // Both are written before either is put in place, so the notice always
+    // describes the dictionary beside it.
+    std::string noticePath = options.output + ".NOTICE";
+    kernel::PendingReplacement dictionaryFile, noticeFile;
+    if (!dictionaryFile.Write(options.output, dictionary, &why))
+        return Failure(kCommand, options.output + " " + why);
+    if (!noticeFile.Write(noticePath, notice, &why)) return Failure(kCommand, noticePath + " " + why);
+    if (!dictionaryFile.Commit(&why)) return Failure(kCommand, options.output + " " + why);
+    if (!noticeFile.Commit(&why)) return Failure(kCommand, noticePath + " " + why);
+
+    Report(options, tally, lines.size());
     if (lines.size() < options.count) {
-        std::fprintf(stderr, "sunaro-dict build: only %zu entries qualify, fewer than the %zu asked for\n",
-                     lines.size(), options.count);
+        std::printf("%s: only %zu entries qualify, fewer than the %zu asked for\n", kCommand, lines.size(),
+                    options.count);
     }
     return 0;
 }

@@ -1,6 +1,8 @@
 // `sunaro-dict check FILE`: what the popup makes of every line, one finding
 // per line and problem, then the counts. Lines are counted as the program
-// counts them: a line longer than 511 bytes is several lines.
+// counts them: a line longer than 511 bytes is several lines. The file is
+// read one line at a time, and only the findings of the first 1000 lines,
+// the ones the program shows, are kept until the end.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -8,10 +10,8 @@
 #include "command_args.h"
 #include "commands.h"
 #include "dictionary/text_encoding.h"
-#include "entry_fit.h"
 #include "euc_convert/euc_convert.h"
-#include "field_scan.h"
-#include "gloss_split.h"
+#include "line_check.h"
 #include "line_pieces.h"
 #include "reading_forms.h"
 
@@ -19,159 +19,113 @@ namespace dicttool {
 
 namespace {
 
+const char kCommand[] = "sunaro-dict check";
+
 const char kCheckUsage[] =
     "usage: sunaro-dict check FILE\n"
     "Tells for every line of a Sunaro dictionary what the popup will do with it:\n"
     "text that is not EUC-JP (UTF-8, Shift_JIS), no popup, fields cut, glosses\n"
     "with unbalanced brackets, glosses beyond ten, glosses ended early by '^',\n"
     "lines split at 511 bytes, lines after the first 1000 (never shown), and a\n"
-    "last line without a line end. Exit status: 0 when every line gives a full\n"
-    "popup, 1 when something was found, 2 when the file cannot be read.\n";
+    "last line without a line end. FILE must be a regular file of at most 64 MB.\n"
+    "Exit status: 0 when every line gives a full popup, 1 when something was\n"
+    "found or the file cannot be read, 2 for a bad command line.\n";
 
-enum Kind {
-    kNotEucJp,
-    kNoPopup,
-    kFieldCut,
-    kBrackets,
-    kBeyondTen,
-    kCaret,
-    kSplit,
-    kUnended,
-    kNeverShown,
-    kKinds
+struct LineFindings {
+    std::size_t number;
+    std::string headword;  // UTF-8
+    std::vector<Finding> findings;
 };
 
-const char* const kKindNames[kKinds] = {
-    "not EUC-JP text",
-    "no popup",
-    "fields cut",
-    "unbalanced brackets",
-    "glosses beyond ten",
-    "glosses ended by '^'",
-    "split at 511 bytes",
-    "last line without a line end",
-    "never shown (after line 1000)",
-};
+// The text's encoding told from all of it, a piece at a time: EUC-JP when
+// every piece is, else what the first piece that is not looks like.
+struct EncodingGuess {
+    int encoding = kEncodingEucJp;
 
-struct Report {
-    std::size_t counts[kKinds] = {};
-    std::size_t flaggedLines = 0;
-    bool lineFlagged = false;
-
-    void Finding(std::size_t line, const std::string& headword, Kind kind, const std::string& text) {
-        std::printf("line %zu (%s): %s\n", line, headword.c_str(), text.c_str());
-        counts[kind]++;
-        if (!lineFlagged) flaggedLines++;
-        lineFlagged = true;
+    void Add(const std::string& text) {
+        if (encoding != kEncodingEucJp) return;
+        encoding = GuessTextEncoding(text.data(), static_cast<int>(text.size()));
     }
 };
 
-std::string Cut(const char* field, std::size_t length, std::size_t limit) {
-    return std::string(field) + " of " + std::to_string(length) + " bytes cut to " + std::to_string(limit);
-}
-
-void CheckPiece(const LinePiece& piece, std::size_t number, std::size_t total, int encoding, Report* report) {
+std::string HeadwordOf(const std::string& line) {
     EntryRecord record;
-    bool shows = ParseAsPopup(piece.text, &record);
-    std::string headword = euc::EucJpToUtf8(record.headword);
-    FieldScan scan = ScanFields(piece.text);
-
-    report->lineFlagged = false;
-    if (encoding != kEncodingEucJp &&
-        GuessTextEncoding(piece.text.data(), static_cast<int>(piece.text.size())) != kEncodingEucJp) {
-        report->Finding(number, headword, kNotEucJp,
-                        std::string("not EUC-JP text (the file looks like ") + TextEncodingName(encoding) +
-                            "): the popup draws it as garbage");
-    }
-    if (piece.split) {
-        report->Finding(number, headword, kSplit,
-                        "longer than 511 bytes: the program reads its first 511 bytes as this line "
-                        "and the rest as line " +
-                            std::to_string(number + 1));
-    }
-    if (!shows) {
-        report->Finding(number, headword, kNoPopup, "no popup: no reading, and the headword is not kana");
-    }
-    if (scan.headword > kMaxHeadwordBytes) {
-        report->Finding(number, headword, kFieldCut, Cut("headword", scan.headword, kMaxHeadwordBytes));
-    }
-    if (scan.reading > kMaxReadingBytes) {
-        report->Finding(number, headword, kFieldCut, Cut("reading", scan.reading, kMaxReadingBytes));
-    }
-    for (std::size_t g = 0; g < scan.glosses.size() && g < kMaxGlossCount; g++) {
-        std::string name = "gloss " + std::to_string(g + 1);
-        if (scan.glosses[g] > kMaxGlossBytes) {
-            report->Finding(number, headword, kFieldCut, Cut(name.c_str(), scan.glosses[g], kMaxGlossBytes));
-        } else if (static_cast<int>(g) < record.glossCount && !BracketsBalance(record.glosses[g])) {
-            report->Finding(number, headword, kBrackets,
-                            name + " has unbalanced brackets: " + euc::EucJpToUtf8(record.glosses[g]));
-        }
-    }
-    if (scan.glosses.size() > kMaxGlossCount) {
-        report->Finding(number, headword, kBeyondTen,
-                        std::to_string(scan.glosses.size()) + " glosses: only the first ten are shown");
-    }
-    if (scan.caretCut) {
-        report->Finding(number, headword, kCaret,
-                        "'^' ends the glosses after gloss " + std::to_string(record.glossCount) +
-                            ": the rest of the line is not shown");
-    }
-    // The count is learned only by reading past the end, and line numbers
-    // stop at 1000: a last line without LF is lost from then on.
-    if (number == total && !piece.ended && !piece.split && total < kShownLines) {
-        report->Finding(number, headword, kUnended,
-                        "no line end: once the program has learned the number of lines, it never shows "
-                        "this last line");
-    }
+    ParseAsPopup(line, &record);
+    return euc::EucJpToUtf8(record.headword);
 }
 
 }  // namespace
 
 int RunCheck(int argc, char** argv) {
-    if (argc == 1 && (std::string(argv[0]) == "--help" || std::string(argv[0]) == "-h")) {
-        std::fputs(kCheckUsage, stdout);
-        return 0;
+    static const option kOptions[] = {{"help", no_argument, nullptr, 'h'}, {nullptr, 0, nullptr, 0}};
+    OptionReader reader(kCommand, argc, argv, kOptions, "h");
+    for (int c; (c = reader.Next()) != -1;) {
+        if (c == 0) return kExitUsage;
+        if (c == 'h') {
+            std::fputs(kCheckUsage, stdout);
+            return 0;
+        }
     }
-    if (RefuseUnknownOption("check", argc, argv)) return 2;
-    if (argc != 1) {
-        std::fputs("sunaro-dict check: needs one FILE (try sunaro-dict check --help)\n", stderr);
-        return 2;
+    std::vector<std::string> operands = reader.Operands();
+    if (operands.size() != 1) return reader.UsageError("needs one FILE");
+    const std::string& path = operands[0];
+
+    LinePieceReader file;
+    std::string why;
+    if (!file.Open(path, &why)) return Failure(kCommand, "cannot read " + path + ": " + why);
+
+    std::vector<LineFindings> lines;
+    std::size_t counts[kFindingKinds] = {};
+    EncodingGuess encoding;
+    std::size_t total = 0;
+    LinePiece piece, last;
+    while (file.Next(&piece)) {
+        total++;
+        encoding.Add(piece.text);
+        if (total <= kShownLines) {
+            std::vector<Finding> findings = CheckLine(piece, total);
+            if (!findings.empty()) lines.push_back({total, HeadwordOf(piece.text), std::move(findings)});
+        }
+        last = piece;
     }
-    std::string path = argv[0];
-    std::optional<std::vector<LinePiece>> pieces = ReadLinePieces(path);
-    if (!pieces) {
-        std::fprintf(stderr, "sunaro-dict check: cannot read %s\n", path.c_str());
-        return 2;
+    if (!file.Error().empty()) return Failure(kCommand, "cannot read " + path + ": " + file.Error());
+
+    // The count is learned only by reading past the end, and line numbers
+    // stop at 1000: a last line without LF is lost from then on.
+    if (total > 0 && total < kShownLines && !last.ended && !last.split) {
+        Finding unended{kUnended,
+                        "no line end: once the program has learned the number of lines, it never shows "
+                        "this last line"};
+        if (lines.empty() || lines.back().number != total) lines.push_back({total, HeadwordOf(last.text), {}});
+        lines.back().findings.push_back(unended);
     }
 
-    std::string text;
-    for (const LinePiece& piece : *pieces) text += piece.text;
-    int encoding = GuessTextEncoding(text.data(), static_cast<int>(text.size()));
-    if (encoding != kEncodingEucJp) {
-        std::printf("%s: the text is %s, not EUC-JP: the popup draws its Japanese as garbage", path.c_str(),
-                    TextEncodingName(encoding));
-        if (encoding != kEncodingUnknown)
-            std::printf(" (iconv -f %s -t EUC-JP converts it)", TextEncodingName(encoding));
+    if (encoding.encoding != kEncodingEucJp) {
+        const char* name = TextEncodingName(encoding.encoding);
+        std::printf("%s: the text is %s, not EUC-JP: the popup draws its Japanese as garbage", path.c_str(), name);
+        if (encoding.encoding != kEncodingUnknown) std::printf(" (iconv -f %s -t EUC-JP converts it)", name);
         std::printf("\n");
     }
-
-    Report report;
-    std::size_t total = pieces->size();
+    for (const LineFindings& line : lines) {
+        for (const Finding& finding : line.findings) {
+            std::printf("line %zu (%s): %s\n", line.number, line.headword.c_str(), finding.text.c_str());
+            counts[finding.kind]++;
+        }
+    }
     std::size_t shown = total < kShownLines ? total : kShownLines;
-    for (std::size_t n = 1; n <= shown; n++) CheckPiece((*pieces)[n - 1], n, total, encoding, &report);
     if (total > kShownLines) {
         std::printf("lines %zu to %zu: never shown: the program picks only lines 1 to %zu\n", kShownLines + 1,
                     total, kShownLines);
-        report.counts[kNeverShown] = total - kShownLines;
+        counts[kNeverShown] = total - kShownLines;
     }
     if (total == 0) std::printf("%s: the file is empty: no popup\n", path.c_str());
 
-    std::printf("%zu lines: %zu give a full popup\n", total, shown - report.flaggedLines);
-    for (int kind = 0; kind < kKinds; kind++)
-        std::printf("  %s: %zu\n", kKindNames[kind], report.counts[kind]);
+    std::printf("%zu lines: %zu give a full popup\n", total, shown - lines.size());
+    for (int kind = 0; kind < kFindingKinds; kind++)
+        std::printf("  %s: %zu\n", kFindingKindNames[kind], counts[kind]);
 
-    bool found = total == 0 || report.flaggedLines > 0 || total > kShownLines || encoding != kEncodingEucJp;
-    return found ? 1 : 0;
+    bool found = total == 0 || !lines.empty() || total > kShownLines || encoding.encoding != kEncodingEucJp;
+    return found ? kExitFailure : 0;
 }
 
 }  // namespace dicttool

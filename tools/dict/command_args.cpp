@@ -1,3 +1,4 @@
+// getopt_long around the tool's commands, with messages of the tool's own.
 #include "command_args.h"
 
 #include <charconv>
@@ -14,15 +15,71 @@ std::optional<std::uint64_t> ParseNumber(std::string_view text, std::uint64_t ma
     return value;
 }
 
-bool RefuseUnknownOption(const char* command, int argc, char** argv) {
-    for (int i = 0; i < argc; i++) {
-        if (argv[i][0] == '-' && argv[i][1] != '\0') {
-            std::fprintf(stderr, "sunaro-dict %s: unknown option '%s' (try sunaro-dict %s --help)\n", command,
-                         argv[i], command);
-            return true;
-        }
+OptionReader::OptionReader(std::string command, int argc, char** argv, const option* longOptions,
+                           const char* shortOptions)
+    : command_(std::move(command)), longOptions_(longOptions), shortOptions_(shortOptions) {
+    // ':' asks getopt to tell a missing value apart; it follows a leading '+'.
+    shortOptions_.insert(shortOptions_.starts_with('+') ? 1 : 0, ":");
+    args_.push_back(command_.data());
+    for (int i = 0; i < argc; i++) args_.push_back(argv[i]);
+    args_.push_back(nullptr);
+    optind = 0;  // a fresh scan, as each command starts its own
+    opterr = 0;  // the messages are ours
+}
+
+int OptionReader::Next() {
+    int argc = static_cast<int>(args_.size()) - 1;
+    int c = getopt_long(argc, args_.data(), shortOptions_.c_str(), longOptions_, nullptr);
+    if (c != '?' && c != ':') return c;
+
+    std::string given = optind >= 1 && optind <= argc ? args_[optind - 1] : "";
+    if (optopt != 0 && !given.starts_with("--")) {
+        UsageError(c == ':' ? std::string("option '-") + static_cast<char>(optopt) + "' needs a value"
+                            : std::string("unknown option '-") + static_cast<char>(optopt) + "'");
+        return 0;
     }
-    return false;
+    std::string name = given.substr(0, given.find('='));
+    if (c == ':') {
+        UsageError("option '" + name + "' needs a value");
+        return 0;
+    }
+    std::vector<std::string> matches;
+    const option* exact = nullptr;
+    for (const option* o = longOptions_; o->name != nullptr; o++) {
+        std::string full = std::string("--") + o->name;
+        if (full.starts_with(name) && name.size() > 2) matches.push_back(full);
+        if (full == name) exact = o;
+    }
+    if (exact == nullptr && matches.size() == 1) {
+        for (const option* o = longOptions_; o->name != nullptr; o++)
+            if (std::string("--") + o->name == matches[0]) exact = o;
+    }
+    if (exact != nullptr && exact->has_arg == no_argument && given.find('=') != std::string::npos) {
+        UsageError("option '--" + std::string(exact->name) + "' takes no value");
+    } else if (exact == nullptr && matches.size() > 1) {
+        std::string list;
+        for (const std::string& m : matches) list += (list.empty() ? "" : ", ") + m;
+        UsageError("option '" + name + "' is ambiguous: " + list);
+    } else {
+        UsageError("unknown option '" + name + "'");
+    }
+    return 0;
+}
+
+std::vector<std::string> OptionReader::Operands() const {
+    std::vector<std::string> operands;
+    for (std::size_t i = static_cast<std::size_t>(optind); i + 1 < args_.size(); i++) operands.emplace_back(args_[i]);
+    return operands;
+}
+
+int OptionReader::UsageError(const std::string& message) const {
+    std::fprintf(stderr, "%s: %s (try %s --help)\n", command_.c_str(), message.c_str(), command_.c_str());
+    return kExitUsage;
+}
+
+int Failure(const std::string& command, const std::string& message) {
+    std::fprintf(stderr, "%s: %s\n", command.c_str(), message.c_str());
+    return kExitFailure;
 }
 
 }  // namespace dicttool

@@ -1,19 +1,50 @@
-// Command-line arguments of the commands: whole-number values, refused
-// unless the whole text is a number within range, and options a command
-// does not know.
+// The command line of the tool's commands, read by getopt_long: "--opt=value"
+// and "--opt value", "--" ends the options, an unambiguous abbreviation of a
+// long option is taken for it. Every command follows the one convention:
+// results on stdout, messages on stderr, exit status 0 on success, 1 on
+// failure, 2 for a bad command line.
 #pragma once
+
+#include <getopt.h>
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace dicttool {
 
+inline constexpr int kExitFailure = 1;
+inline constexpr int kExitUsage = 2;
+
 std::optional<std::uint64_t> ParseNumber(std::string_view text, std::uint64_t max);
 
-// Says on stderr which of `argv` is an option `command` does not know (any
-// argument starting with '-' but "-" itself) and returns true; false when
-// there is none.
-bool RefuseUnknownOption(const char* command, int argc, char** argv);
+class OptionReader {
+public:
+    // `argv` holds the arguments after the command's name; `longOptions` ends
+    // with a zeroed entry.
+    OptionReader(std::string command, int argc, char** argv, const option* longOptions,
+                 const char* shortOptions);
+
+    // The next option as getopt_long gives it, -1 after the last, or 0 after
+    // a bad option, which it has told on stderr.
+    int Next();
+    const char* Value() const { return optarg; }
+    // The arguments that are not options, in order.
+    std::vector<std::string> Operands() const;
+
+    // Says on stderr what is wrong and how to get help; returns kExitUsage.
+    int UsageError(const std::string& message) const;
+
+private:
+    std::string command_;  // "sunaro-dict build"
+    std::vector<char*> args_;
+    const option* longOptions_;
+    std::string shortOptions_;
+};
+
+// Says on stderr "sunaro-dict COMMAND: MESSAGE" and returns kExitFailure.
+int Failure(const std::string& command, const std::string& message);
 
 }  // namespace dicttool

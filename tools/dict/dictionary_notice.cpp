@@ -48,16 +48,22 @@ std::string MakeNotice(const NoticeFacts& facts) {
     text += kAttribution;
     text += "\nHow this file was made from EDICT:\n";
     if (!facts.sourceHeader.empty()) text += "   Source: " + facts.sourceHeader + "\n";
-    text += "   " + std::to_string(facts.entries) + " entries, ";
+    text += "   " + std::to_string(facts.entries) + " entries of level " + facts.level + " and below, ";
     text += facts.commonOnly ? "common words (marked (P)) only" : "common and other words";
-    if (facts.joyoOnly) text += ", written only with Jouyou kanji";
-    text += ", shuffled with seed " + std::to_string(facts.seed) + ".\n";
+    if (facts.joyoOnly) text += ",\n   written only with Jouyou kanji";
+    text += ",\n   in the order learners meet them.\n";
     text +=
-        "   Changes: only the first headword and reading of an entry are kept;\n"
-        "   the (P) marker and sequence numbers are removed; glosses are cut at a\n"
-        "   word boundary to 59 bytes and to at most ten per entry; glosses with\n"
-        "   characters the program cannot show are left out; readings written in\n"
-        "   katakana are given in hiragana.\n";
+        "   Changes: only the first headword and reading of an entry are kept,\n"
+        "   and a word usually written in kana is written so; the (P) marker,\n"
+        "   sense numbers and sequence numbers are removed; each sense is one\n"
+        "   gloss of at most 59 bytes, its synonyms joined by \"; \" and those\n"
+        "   that do not fit left out, with \"...\" in their place; spelling\n"
+        "   variants are dropped; at most ten senses are kept per entry;\n";
+    if (!facts.allTags) text += "   vulgar, X-rated, archaic and obsolete senses are left out;\n";
+    text +=
+        "   glosses with characters the program cannot show are left out, and\n"
+        "   accents are taken off Latin letters; readings are given in hiragana,\n"
+        "   with a 'w' before the particle ha and an 'e' before the particle he.\n";
     return text;
 }
 

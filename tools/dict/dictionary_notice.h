@@ -12,9 +12,10 @@ struct NoticeFacts {
     std::string dictionaryName;  // the file the notice stands beside
     std::string sourceHeader;    // EDICT's first line in UTF-8, or empty
     std::size_t entries = 0;
+    std::string level;           // "N4"
     bool commonOnly = true;
+    bool allTags = false;
     bool joyoOnly = false;
-    unsigned seed = 0;
 };
 
 std::string MakeNotice(const NoticeFacts& facts);

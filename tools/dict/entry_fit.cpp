@@ -1,20 +1,12 @@
-// Fitting an EDICT entry into one popup-sized dictionary line.
+// Fitting a study entry into one popup-sized dictionary line.
 #include "entry_fit.h"
 
 #include "euc_convert/euc_convert.h"
-#include "gloss_split.h"
+#include "sense_lines.h"
 
 namespace dicttool {
 
 namespace {
-
-bool IsPlainAscii(const std::string& text) {
-    for (char c : text) {
-        unsigned char b = static_cast<unsigned char>(c);
-        if (b < 0x20 || b >= 0x7F) return false;
-    }
-    return true;
-}
 
 // The first byte's JIS row: 0x24 hiragana, 0x25 katakana.
 bool StartsWithKana(const std::string& text) {
@@ -25,7 +17,7 @@ bool StartsWithKana(const std::string& text) {
 
 }  // namespace
 
-FitVerdict FitEntry(const EdictEntry& entry, std::string* line) {
+FitVerdict FitEntry(const StudyEntry& entry, std::string* line) {
     const std::string& headword = entry.headword;
     const std::string& reading = entry.reading;
 
@@ -36,31 +28,39 @@ FitVerdict FitEntry(const EdictEntry& entry, std::string* line) {
     if (headword.size() > kMaxHeadwordBytes) return FitVerdict::kHeadwordTooLong;
     if (reading.size() > kMaxReadingBytes) return FitVerdict::kReadingTooLong;
     if (reading.empty() && !StartsWithKana(headword)) return FitVerdict::kNoPopup;
+    if (entry.senses.empty()) return FitVerdict::kNoGlosses;
 
     std::string head = headword;
     if (!reading.empty()) head += " [" + reading + "]";
     head += " /";
+    std::optional<std::vector<std::string>> glosses =
+        SenseGlosses(entry.senses, kMaxGlossBytes, kMaxLineBytes - head.size() - 1);
+    if (!glosses) return FitVerdict::kNoRoom;
 
-    // Each EDICT gloss is kept with all its pieces or not at all.
-    std::string glosses;
-    std::size_t count = 0;
-    std::size_t length = head.size() + 1;  // the LF
-    for (const std::string& gloss : entry.glosses) {
-        if (count == kMaxGlossCount) break;
-        if (gloss.empty() || !IsPlainAscii(gloss) || gloss.find('^') != std::string::npos) continue;
-        std::optional<std::vector<std::string>> pieces = SplitGloss(gloss, kMaxGlossBytes);
-        if (!pieces) return FitVerdict::kGlossTooLong;
-        std::size_t bytes = 0;
-        for (const std::string& piece : *pieces) bytes += piece.size() + 1;
-        if (count + pieces->size() > kMaxGlossCount || length + bytes > kMaxLineBytes) break;
-        for (const std::string& piece : *pieces) glosses += piece + "/";
-        count += pieces->size();
-        length += bytes;
-    }
-    if (count == 0) return FitVerdict::kNoGlosses;
-
-    *line = head + glosses + "\n";
+    *line = head;
+    for (const std::string& gloss : *glosses) *line += gloss + "/";
+    *line += "\n";
     return FitVerdict::kFits;
+}
+
+const char* FitVerdictText(FitVerdict verdict) {
+    switch (verdict) {
+        case FitVerdict::kFits:
+            return "fits";
+        case FitVerdict::kUndrawable:
+            return "headword or reading the popup cannot draw";
+        case FitVerdict::kHeadwordTooLong:
+            return "headword longer than 119 bytes";
+        case FitVerdict::kReadingTooLong:
+            return "reading longer than 59 bytes";
+        case FitVerdict::kNoPopup:
+            return "no reading and no kana headword";
+        case FitVerdict::kNoGlosses:
+            return "no meaning in plain letters";
+        case FitVerdict::kNoRoom:
+            return "meanings that do not fit the line";
+    }
+    return "";
 }
 
 }  // namespace dicttool

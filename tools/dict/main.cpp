@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "command_args.h"
 #include "commands.h"
 
 namespace {
@@ -12,7 +13,7 @@ const char kUsage[] =
     "Builds, checks and shows Sunaro's dictionary files (sunaro.snr: one entry a\n"
     "line, 'headword [reading] /gloss/gloss/', Japanese in EUC-JP).\n"
     "Commands:\n"
-    "  build   write a dictionary from EDICT, with its licence notice\n"
+    "  build   write a study list of one level from EDICT, with its licence notice\n"
     "  check   tell what the popup does with every line of a dictionary\n"
     "  show    print one line as the popup shows it\n"
     "Run 'sunaro-dict COMMAND --help' for a command's options;\n"
@@ -21,28 +22,40 @@ const char kUsage[] =
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
+    // Options stand before the command; the command reads its own.
+    static const option kOptions[] = {{"help", no_argument, nullptr, 'h'},
+                                      {"version", no_argument, nullptr, 'V'},
+                                      {nullptr, 0, nullptr, 0}};
+    dicttool::OptionReader reader("sunaro-dict", argc - 1, argv + 1, kOptions, "+h");
+    for (int c; (c = reader.Next()) != -1;) {
+        if (c == 0) return dicttool::kExitUsage;
+        if (c == 'h') {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (c == 'V') {
+            std::printf("sunaro-dict %s\n", SUNARO_VERSION);
+            return 0;
+        }
+    }
+    std::vector<std::string> operands = reader.Operands();
+    if (operands.empty()) {
         std::fputs(kUsage, stderr);
-        return 2;
+        return dicttool::kExitUsage;
     }
-    std::string command = argv[1];
+    // The command's arguments are the tail of argv that getopt left in order.
+    int first = argc - static_cast<int>(operands.size()) + 1;
+    const std::string& command = operands[0];
     try {
-        if (command == "build") return dicttool::RunBuild(argc - 2, argv + 2);
-        if (command == "check") return dicttool::RunCheck(argc - 2, argv + 2);
-        if (command == "show") return dicttool::RunShow(argc - 2, argv + 2);
+        if (command == "build") return dicttool::RunBuild(argc - first, argv + first);
+        if (command == "check") return dicttool::RunCheck(argc - first, argv + first);
+        if (command == "show") return dicttool::RunShow(argc - first, argv + first);
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "sunaro-dict %s: %s\n", command.c_str(), error.what());
-        return 1;
+        return dicttool::Failure("sunaro-dict " + command, error.what());
     }
-    if (command == "--help" || command == "-h" || command == "help") {
+    if (command == "help") {
         std::fputs(kUsage, stdout);
         return 0;
     }
-    if (command == "--version") {
-        std::printf("sunaro-dict %s\n", SUNARO_VERSION);
-        return 0;
-    }
-    std::fprintf(stderr, "sunaro-dict: unknown %s '%s' (try sunaro-dict --help)\n",
-                 command.starts_with("-") ? "option" : "command", command.c_str());
-    return 2;
+    return reader.UsageError("unknown command '" + command + "'");
 }

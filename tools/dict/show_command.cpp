@@ -14,6 +14,8 @@ namespace dicttool {
 
 namespace {
 
+const char kCommand[] = "sunaro-dict show";
+
 const char kShowUsage[] =
     "usage: sunaro-dict show FILE N\n"
     "Prints line N of a Sunaro dictionary (from 1, counted as the program counts,\n"
@@ -24,30 +26,35 @@ const char kShowUsage[] =
 }  // namespace
 
 int RunShow(int argc, char** argv) {
-    if (argc == 1 && (std::string(argv[0]) == "--help" || std::string(argv[0]) == "-h")) {
-        std::fputs(kShowUsage, stdout);
-        return 0;
+    static const option kOptions[] = {{"help", no_argument, nullptr, 'h'}, {nullptr, 0, nullptr, 0}};
+    OptionReader reader(kCommand, argc, argv, kOptions, "h");
+    for (int c; (c = reader.Next()) != -1;) {
+        if (c == 0) return kExitUsage;
+        if (c == 'h') {
+            std::fputs(kShowUsage, stdout);
+            return 0;
+        }
     }
-    if (RefuseUnknownOption("show", argc, argv)) return 2;
-    std::optional<std::uint64_t> number = argc == 2 ? ParseNumber(argv[1], 1000000000) : std::nullopt;
-    if (!number || *number == 0) {
-        std::fputs("sunaro-dict show: needs a FILE and a line number from 1 (try sunaro-dict show --help)\n",
-                   stderr);
-        return 2;
-    }
-    std::optional<std::vector<LinePiece>> pieces = ReadLinePieces(argv[0]);
-    if (!pieces) {
-        std::fprintf(stderr, "sunaro-dict show: cannot read %s\n", argv[0]);
-        return 2;
-    }
-    if (*number > pieces->size()) {
-        std::fprintf(stderr, "sunaro-dict show: %s has %zu lines, no line %llu\n", argv[0], pieces->size(),
-                     static_cast<unsigned long long>(*number));
-        return 1;
+    std::vector<std::string> operands = reader.Operands();
+    std::optional<std::uint64_t> number =
+        operands.size() == 2 ? ParseNumber(operands[1], 1000000000) : std::nullopt;
+    if (!number || *number == 0) return reader.UsageError("needs a FILE and a line number from 1");
+    const std::string& path = operands[0];
+
+    LinePieceReader file;
+    std::string why;
+    if (!file.Open(path, &why)) return Failure(kCommand, "cannot read " + path + ": " + why);
+    LinePiece piece;
+    std::uint64_t count = 0;
+    while (count < *number && file.Next(&piece)) count++;
+    if (!file.Error().empty()) return Failure(kCommand, "cannot read " + path + ": " + file.Error());
+    if (count < *number) {
+        return Failure(kCommand, path + " has " + std::to_string(count) + " lines, no line " +
+                                     std::to_string(*number));
     }
 
     EntryRecord record;
-    bool shows = ParseAsPopup((*pieces)[*number - 1].text, &record);
+    bool shows = ParseAsPopup(piece.text, &record);
     std::printf("Line %llu\n", static_cast<unsigned long long>(*number));
     if (*number > kShownLines)
         std::printf("(never shown: the program picks only lines 1 to %zu)\n", kShownLines);

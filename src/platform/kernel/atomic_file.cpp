@@ -132,11 +132,24 @@ void IgnoreFileSizeSignal() {
 }
 
 bool ReplaceFileAtomically(const std::string& path, std::string_view content, std::string* why) {
+    PendingReplacement replacement;
+    return replacement.Write(path, content, why) && replacement.Commit(why);
+}
+
+PendingReplacement::~PendingReplacement() {
+    if (!temp_.empty()) ::unlink(temp_.c_str());
+}
+
+bool PendingReplacement::Write(const std::string& path, std::string_view content, std::string* why) {
     IgnoreFileSizeSignal();
     auto fail = [&](std::string text) {
         if (why) *why = std::move(text);
         return false;
     };
+    if (!temp_.empty()) {
+        ::unlink(temp_.c_str());
+        temp_.clear();
+    }
     struct stat old {};
     bool exists = false;
     std::string refused;
@@ -173,17 +186,33 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view content, st
         step = "closing";
         error = errno;
     }
-    if (!step && (Fails(WriteStep::Rename, content.size()) || ::rename(temp.c_str(), target.c_str()) != 0)) {
-        step = "rename";
-        error = errno;
-    }
     if (step) {
         ::unlink(temp.c_str());
         return fail(Failure(step, error));
     }
+    temp_ = temp;
+    target_ = target;
+    folder_ = folder;
+    size_ = content.size();
+    return true;
+}
+
+bool PendingReplacement::Commit(std::string* why) {
+    if (temp_.empty()) {
+        if (why) *why = "cannot be written (nothing was written to put in place)";
+        return false;
+    }
+    if (Fails(WriteStep::Rename, size_) || ::rename(temp_.c_str(), target_.c_str()) != 0) {
+        int error = errno;
+        ::unlink(temp_.c_str());
+        temp_.clear();
+        if (why) *why = Failure("rename", error);
+        return false;
+    }
+    temp_.clear();
     // The rename itself reaches the disk only with the folder synced; the new
     // file is in place either way, so a failure here is not reported.
-    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);

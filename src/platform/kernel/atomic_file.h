@@ -16,6 +16,31 @@ namespace kernel {
 // as the end of a sentence naming the file ("is a link made by another user").
 bool ReplaceFileAtomically(const std::string& path, std::string_view content, std::string* why = nullptr);
 
+// The same replacement in two steps, so that files that belong together are
+// replaced together: each new content is first written to its temporary,
+// and only when every one is written are they put in place. A temporary
+// that is never put in place is removed when its replacement ends.
+class PendingReplacement {
+public:
+    PendingReplacement() = default;
+    PendingReplacement(const PendingReplacement&) = delete;
+    PendingReplacement& operator=(const PendingReplacement&) = delete;
+    ~PendingReplacement();
+
+    // Writes `content` to a new temporary file beside `path`, synced; false
+    // as ReplaceFileAtomically is, with nothing changed.
+    bool Write(const std::string& path, std::string_view content, std::string* why = nullptr);
+    // Renames the written temporary over the file; false, with the temporary
+    // removed, when that fails.
+    bool Commit(std::string* why = nullptr);
+
+private:
+    std::string temp_;    // empty when nothing waits to be put in place
+    std::string target_;  // the file the rename replaces
+    std::string folder_;
+    std::size_t size_ = 0;  // of the content written
+};
+
 // Makes a write beyond the process's file-size limit (ulimit -f) fail with
 // EFBIG like any other failed write, instead of ending the program with
 // SIGXFSZ. Every writer here calls it; it is idempotent.
