@@ -2,9 +2,10 @@
 //
 // An item is a single byte ('w', the particle marker in front of は; 'e', the
 // one in front of the particle へ; or a space) or a two-byte JIS X 0208
-// character: lead byte 0x80 + row, trail byte 0x80 + cell. Only the lead byte's low seven bits (its row) decide the kind.
-// A two-byte item whose trail would be the terminating NUL is incomplete: the
-// walks stop there rather than read past the end of the text.
+// character: lead byte 0x80 + row, trail byte 0x80 + cell. Only the lead
+// byte's low seven bits (its row) decide the kind. A two-byte item whose trail
+// would be the terminating NUL is incomplete: the walks stop there rather than
+// read past the end of the text.
 #pragma once
 
 #include <cstring>

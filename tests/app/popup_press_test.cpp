@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <string>
 
@@ -359,4 +360,25 @@ TEST(PopupPress, TheDictionaryDoesNotFollowTheCurrentFolder) {
     std::filesystem::rename(moved.workFolder() + "/sunaro.snr", own + "/sunaro.snr");
     moved.SetIni("GeneralSetup", "DictPath", own.c_str());
     EXPECT_TRUE(PressAndLook(moved).opened);
+}
+
+// Each level's dictionary that the build makes is one the popup shows, once
+// the Program Path names its folder.
+TEST(PopupPress, ShowsAWordOfEachLevelsDictionary) {
+    const std::string levels = std::string(SUNARO_BUILD_DATA) + "/levels";
+    if (!std::filesystem::exists(levels))
+        GTEST_SKIP() << "the build made no dictionaries (no edict or kanjidic)";
+    for (const char* level : {"n5", "n4", "n3", "n2", "n1"}) {
+        ProgramRun run;
+        std::filesystem::remove(run.workFolder() + "/sunaro.snr");
+        const std::string folder = levels + "/" + level;
+        run.SetIni("GeneralSetup", "DictPath", folder.c_str());
+        Look look = PressAndLook(run);
+        EXPECT_TRUE(look.opened) << level;
+        std::ifstream file(folder + "/sunaro.snr", std::ios::binary);
+        bool found = false;
+        for (std::string line; !found && std::getline(file, line);)
+            found = line.rfind(std::string(look.entry.headword) + " ", 0) == 0;
+        EXPECT_TRUE(found) << level << ": " << look.entry.headword;
+    }
 }

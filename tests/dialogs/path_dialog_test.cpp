@@ -118,6 +118,29 @@ TEST_F(PathDialogTest, BrowseIntoAFolderAndSelectIt) {
     EXPECT_EQ(CurrentDirectory(), root_);
 }
 
+// The dictionaries of the levels are found by browsing from the data folder:
+// levels, then the level's folder, selected as the Program Path.
+TEST_F(PathDialogTest, BrowseToALevelsDictionary) {
+    const std::string data = SUNARO_BUILD_DATA;
+    if (!std::filesystem::exists(data + "/levels/n5")) GTEST_SKIP() << "the build made no level dictionaries";
+    ASSERT_EQ(chdir(data.c_str()), 0);
+    Then([&] { ClickControl(kProgramBrowseButton); });
+    Then([&] { DoubleClickEntry("[levels]"); });
+    Then([&] {
+        for (const char* level : {"[n5]", "[n4]", "[n3]", "[n2]", "[n1]"})
+            EXPECT_GE(SendMessage(List(), LB_FINDSTRING, static_cast<WPARAM>(-1), PointerToLParam(level)), 0)
+                << level;
+        DoubleClickEntry("[n5]");
+    });
+    Then([&] { ClickControl(IDOK); });
+    Then([&] {
+        EXPECT_EQ(Text(kProgramPathEdit), data + "/levels/n5");
+        ClickControl(kPathOkButton);
+    });
+    RunPaths();
+    EXPECT_STREQ(Settings.DictPath, (data + "/levels/n5").c_str());
+}
+
 TEST_F(PathDialogTest, DoubleClickOnAFileActsAsSelect) {
     Then([&] { ClickControl(kProgramBrowseButton); });
     Then([&] { DoubleClickEntry("words.txt"); });

@@ -53,7 +53,8 @@ protected:
 
     // A build of `edict` with the fixture's kanjidic, into output_.
     dicttest::ToolResult Build(const std::string& edict, std::vector<std::string> extra) {
-        std::vector<std::string> args = {"build", "--edict", edict, "--kanjidic", kanjidic_, "--output", output_};
+        std::vector<std::string> args = {"build",   "--edict",  edict,  "--kanjidic",
+                                         kanjidic_, "--output", output_};
         args.insert(args.end(), extra.begin(), extra.end());
         return RunTool(args);
     }
@@ -90,17 +91,22 @@ TEST_F(BuildCommandTest, LinesALearnerReads) {
         "具 [ぐ] /(n) tool; means/ingredients (added to soup, rice, etc.)/"
         "(ctr) counter for sets of armor, utensils, furniture, etc./",
         "母 [はは] /(n) (hum) mother/",
-        "花 [はな] /(n) flower; blossom; bloom; petal/cherry blossom/beauty/blooming (esp. of cherry blossoms)/"
+        "花 [はな] /(n) flower; blossom; bloom; petal/cherry blossom/beauty/blooming (esp. of cherry "
+        "blossoms)/"
         "ikebana/(hanaf) (abbr) hanafuda/(the) best/(adj-no) glorious; lovely/",
         "変 [へん] /(adj-na,n) strange; odd; peculiar; weird; curious; .../unexpected/change/"
         "incident; disturbance; disaster; accident/(n-pref) (music) flat/",
-        "低い [ひくい] /(adj-i) low (rank, degree, value, content, quality, etc.)/low (position); close to the "
+        "低い [ひくい] /(adj-i) low (rank, degree, value, content, quality, etc.)/low (position); close to "
+        "the "
         "ground/short (height)/deep (voice); in a low key; low (volume)/",
         "遊び [あそび] /(n,n-suf) playing/(uk) play (margin between on and off, gap before ...)/",
-        "流す [ながす] /(v5s,vt) to drain; to pour; to spill; .../to wash away/to distribute (e.g. electricity "
-        "over wires, music over ...)/to cruise (e.g. taxi)/to float; to set adrift/to call off (a meeting, etc.)/"
+        "流す [ながす] /(v5s,vt) to drain; to pour; to spill; .../to wash away/to distribute (e.g. "
+        "electricity "
+        "over wires, music over ...)/to cruise (e.g. taxi)/to float; to set adrift/to call off (a meeting, "
+        "etc.)/"
         "to exile; to banish/",
-        "笑い [わらい] /(n) laugh; laughter/smile/sneer/sex aids (e.g. dildos, pornographic books, erotic ...)/",
+        "笑い [わらい] /(n) laugh; laughter/smile/sneer/sex aids (e.g. dildos, pornographic books, erotic "
+        "...)/",
         "正座 [せいざ] /(n,vs) seiza; kneeling with the tops of the feet flat .../",
         "白鳥 [はくちょう] /(n) swan (Cygnus spp.)/white-feathered bird/",
         "熟語 [じゅくご] /(n) (ling) kanji compound/idiom; idiomatic phrase/",
@@ -108,22 +114,31 @@ TEST_F(BuildCommandTest, LinesALearnerReads) {
         "部屋 [へや] /(n) room; chamber/apartment; flat; pad/(sumo) (abbr) stable/",
         "日本 [にほん] /(n) Japan/",
         "学校 [がっこう] /(n) school/",
-        "取る [とる] /(v5r,vt) to take; to pick up; to grab; to catch/to pass; to hand; to give/to get; to obtain; "
+        "取る [とる] /(v5r,vt) to take; to pick up; to grab; to catch/to pass; to hand; to give/to get; to "
+        "obtain; "
         "to acquire; to win; to receive; .../to adopt (a method, proposal, etc.); to take (a ...)/to remove; "
-        "to get rid of; to take off/to take away; to steal; to rob/to eat; to have (e.g. lunch); to take (e.g. "
-        "vitamins)/to pick (e.g. flowers); to gather; .../to take up (time, space); to occupy; to spare; to set "
+        "to get rid of; to take off/to take away; to steal; to rob/to eat; to have (e.g. lunch); to take "
+        "(e.g. "
+        "vitamins)/to pick (e.g. flowers); to gather; .../to take up (time, space); to occupy; to spare; to "
+        "set "
         "aside/to secure; to reserve; to save; ... (+7 more senses)/",
         "明るい [あかるい] /(adj-i) light; well-lit; well-lighted/bright (of a colour); brightly-coloured/"
-        "cheerful; bright; spirited; sunny (e.g. disposition)/encouraging (for the future of a project, etc.); "
-        ".../familiar (with); knowledgeable (about); well versed (in)/fair (e.g. politics); clean; impartial/",
+        "cheerful; bright; spirited; sunny (e.g. disposition)/encouraging (for the future of a project, "
+        "etc.); "
+        ".../familiar (with); knowledgeable (about); well versed (in)/fair (e.g. politics); clean; "
+        "impartial/",
         "乗り換える [のりかえる] /(v1,vt) to transfer (trains); to change (bus, train)/to change (to another "
         "ideology, party, company, etc.); .../",
         "ハーモニカ /(n) harmonica; mouth organ/(sl) hypodermic syringe/",
         "アルデヒド /(n) aldehyde/",
-        "かける /(v1,vt) to hang up (e.g. a coat, a picture on the ...)/to put on (e.g. a blanket); to put on top "
-        "of; to cover; .../to put on (glasses, etc.); to wear (a necklace, etc.)/to make (a call)/to spend (time, "
-        "money); to expend; to use/to pour (liquid) onto; .../to turn on (an engine, radio, etc.); to set (a dial "
-        "...)/to cause (somebody inconvenience, trouble, etc.); .../(math) to multiply (arithmetic operation)/"
+        "かける /(v1,vt) to hang up (e.g. a coat, a picture on the ...)/to put on (e.g. a blanket); to put "
+        "on top "
+        "of; to cover; .../to put on (glasses, etc.); to wear (a necklace, etc.)/to make (a call)/to spend "
+        "(time, "
+        "money); to expend; to use/to pour (liquid) onto; .../to turn on (an engine, radio, etc.); to set (a "
+        "dial "
+        "...)/to cause (somebody inconvenience, trouble, etc.); .../(math) to multiply (arithmetic "
+        "operation)/"
         "to secure (e.g. lock) (+15 more senses)/",
     };
     std::vector<std::string> lines = Utf8Lines(ReadFile(output_));
@@ -132,7 +147,8 @@ TEST_F(BuildCommandTest, LinesALearnerReads) {
         EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
     for (const std::string& line : lines) {
         std::size_t slash = line.find(" /");
-        for (std::size_t at = slash + 2, next; (next = line.find('/', at)) != std::string::npos; at = next + 1)
+        for (std::size_t at = slash + 2, next; (next = line.find('/', at)) != std::string::npos;
+             at = next + 1)
             EXPECT_LE(Euc(line.substr(at, next - at)).size(), 59u) << line;
     }
     EXPECT_NE(result.out.find("      1  every sense vulgar, X-rated, archaic or obsolete"), std::string::npos)
@@ -146,8 +162,9 @@ TEST_F(BuildCommandTest, OrderWithinALevel) {
     ASSERT_EQ(Build(learner_, {"--level", "N1"}).status, 0);
     std::vector<std::string> headwords = Headwords();
     ASSERT_GE(headwords.size(), 8u);
-    EXPECT_EQ(std::vector<std::string>(headwords.begin(), headwords.begin() + 7),
-              (std::vector<std::string>{"へ", "では", "こんにちは", "こんばんは", "そこ", "または", "はっきり"}));
+    EXPECT_EQ(
+        std::vector<std::string>(headwords.begin(), headwords.begin() + 7),
+        (std::vector<std::string>{"へ", "では", "こんにちは", "こんばんは", "そこ", "または", "はっきり"}));
     EXPECT_EQ(std::vector<std::string>(headwords.end() - 3, headwords.end()),
               (std::vector<std::string>{"ハーモニカ", "アルデヒド", "かける"}));
     // --count keeps the first lines of that order.
@@ -163,7 +180,9 @@ TEST_F(BuildCommandTest, EachLevelHoldsTheOnesBelowIt) {
     };
     const Case cases[] = {
         // 足 花 母: kanji of J4; kana words of the list.
-        {"N5", {"足", "花", "母", "日本", "学校", "へ", "こんにちは", "そこ"}, {"低い", "はっきり", "アルデヒド"}},
+        {"N5",
+         {"足", "花", "母", "日本", "学校", "へ", "こんにちは", "そこ"},
+         {"低い", "はっきり", "アルデヒド"}},
         {"N4", {"低い", "明るい", "白鳥", "はっきり", "足"}, {"具", "部屋", "アルデヒド"}},
         // 具 部屋: J2 kanji of primary school; 乗り換える: 換, J2 of secondary school.
         {"N3", {"具", "部屋", "正座", "取る"}, {"乗り換える", "アルデヒド", "ハーモニカ"}},
@@ -193,7 +212,9 @@ TEST_F(BuildCommandTest, SelectionOptions) {
         std::vector<std::string> removed;  // of the default's
     };
     const Case cases[] = {
-        {{"--all"}, {"テキスト・ユーザ・インタフェース", "あはは", "あきまへん", "右へ倣え", "胸をはる", "胸を張る"}, {}},
+        {{"--all"},
+         {"テキスト・ユーザ・インタフェース", "あはは", "あきまへん", "右へ倣え", "胸をはる", "胸を張る"},
+         {}},
         {{"--all-tags"}, {"ファック"}, {}},
         {{"--joyo-only"}, {}, {}},  // every kanji of the fixture is Jouyou, and かける shows none
     };
@@ -215,7 +236,8 @@ TEST_F(BuildCommandTest, SelectionOptions) {
     // The senses --all-tags keeps: ハーモニカ's vulgar one, では's archaic one.
     ASSERT_EQ(Build(learner_, {"--level", "N1", "--all-tags"}).status, 0);
     std::string text = dicttest::Utf8(ReadFile(output_));
-    EXPECT_NE(text.find("ハーモニカ /(n) harmonica; mouth organ/(sl) (vulg) cunnilingus/"), std::string::npos);
+    EXPECT_NE(text.find("ハーモニカ /(n) harmonica; mouth organ/(sl) (vulg) cunnilingus/"),
+              std::string::npos);
     EXPECT_NE(text.find("(exp) (arch) if not ...; unless .../"), std::string::npos);
 }
 
@@ -227,16 +249,17 @@ TEST_F(BuildCommandTest, EdictFormsAndUnshowableText) {
     std::string fromEuc = ReadFile(output_);
     std::string text = dicttest::Utf8(fromEuc);
     for (const char* line : {
-             "会う [あう] /(v5u) to meet; to encounter/\n",                                  // EDICT2
-             "珈琲 [こーひー] /(n) coffee/\n",                                                // ー kept
-             "ギガ /(n,pref) giga-/\n",                                                      // '^' gone
+             "会う [あう] /(v5u) to meet; to encounter/\n",                                       // EDICT2
+             "珈琲 [こーひー] /(n) coffee/\n",                                                    // ー kept
+             "ギガ /(n,pref) giga-/\n",                                                           // '^' gone
              "酎ハイ [ちゅうはい] /(n) shochu highball; cocktail of shochu with tonic water/\n",  // ō is o
              "説明 [せつめい] /(n,vs) explanation of how something works, given at .../\n",
          }) {
         EXPECT_NE(text.find(line), std::string::npos) << line << text;
     }
     EXPECT_EQ(text.find("漢字"), std::string::npos) << "no reading, and not kana: no popup";
-    EXPECT_NE(result.out.find("      1  refused: no reading and no kana headword"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("      1  refused: no reading and no kana headword"), std::string::npos)
+        << result.out;
 
     std::string utf8 = (folder_ / "edict.utf8").string();
     fs::copy_file(kFixtures + "edict_small.utf8.txt", utf8);
@@ -250,7 +273,9 @@ TEST_F(BuildCommandTest, NoticeSaysHowTheFileWasMade) {
     for (const char* words :
          {"Electronic Dictionary Research and Development Group",
           "Creative Commons\n   Attribution-ShareAlike Licence (V3.0).", "Created: 2021-02-03",
-          "http://creativecommons.org/licenses/by-sa/3.0/legalcode", "15 entries of level N4 and below, common words (marked (P)) only,\n   in the order learners meet them.",
+          "http://creativecommons.org/licenses/by-sa/3.0/legalcode",
+          "15 entries of level N4 and below, common words (marked (P)) only,\n   in the order learners meet "
+          "them.",
           "vulgar, X-rated, archaic and obsolete senses are left out"}) {
         EXPECT_NE(notice.find(words), std::string::npos) << words;
     }
@@ -286,7 +311,8 @@ TEST_F(BuildCommandTest, CommandLine) {
     for (const Case& c : cases) {
         dicttest::ToolResult result = Build(learner_, c.args);
         EXPECT_EQ(result.status, 2) << c.message;
-        EXPECT_NE(result.err.find(std::string("sunaro-dict build: ") + c.message), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find(std::string("sunaro-dict build: ") + c.message), std::string::npos)
+            << result.err;
         EXPECT_NE(result.err.find("(try sunaro-dict build --help)"), std::string::npos) << result.err;
         EXPECT_EQ(result.out, "") << c.message;
     }
@@ -309,11 +335,14 @@ TEST_F(BuildCommandTest, FailuresLeaveBothFilesAsTheyWere) {
     };
     const std::string missing = (folder_ / "missing").string();
     const Case cases[] = {
-        {"no EDICT", {"build", "--edict", missing, "--kanjidic", kanjidic_, "--output", output_},
+        {"no EDICT",
+         {"build", "--edict", missing, "--kanjidic", kanjidic_, "--output", output_},
          "sunaro-dict build: cannot read " + missing + ": No such file or directory"},
-        {"no kanjidic", {"build", "--edict", learner_, "--kanjidic", missing, "--output", output_},
+        {"no kanjidic",
+         {"build", "--edict", learner_, "--kanjidic", missing, "--output", output_},
          "sunaro-dict build: cannot read " + missing + ": No such file or directory"},
-        {"nothing qualifies", {"build", "--edict", kanjidic_, "--kanjidic", kanjidic_, "--output", output_},
+        {"nothing qualifies",
+         {"build", "--edict", kanjidic_, "--kanjidic", kanjidic_, "--output", output_},
          "no entry of " + kanjidic_ + " qualifies; nothing written"},
     };
     for (const Case& c : cases) {
@@ -339,10 +368,11 @@ TEST_F(BuildCommandTest, FailuresLeaveBothFilesAsTheyWere) {
         {(folder_ / "kept.snr").string(), (folder_ / "kept.snr.NOTICE").string() + " is not a plain file"},
         {(folder_ / "none" / "sunaro.snr").string(),
          (folder_ / "none" / "sunaro.snr").string() + " cannot be written (a temporary file: No such file or "
-                                                        "directory)"},
+                                                      "directory)"},
     };
     for (const auto& w : writes) {
-        dicttest::ToolResult result = RunTool({"build", "--edict", learner_, "--kanjidic", kanjidic_, "--output", w.output});
+        dicttest::ToolResult result =
+            RunTool({"build", "--edict", learner_, "--kanjidic", kanjidic_, "--output", w.output});
         EXPECT_EQ(result.status, 1) << w.output;
         EXPECT_NE(result.err.find("sunaro-dict build: " + w.message), std::string::npos) << result.err;
     }

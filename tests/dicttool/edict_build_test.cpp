@@ -66,7 +66,8 @@ protected:
 };
 
 TEST_F(EdictBuild, EveryCommonWordIsWrittenAndPassesTheCheck) {
-    dicttest::ToolResult result = RunTool({"build", "--level", "N1", "--count", "100000", "--output", output_});
+    dicttest::ToolResult result =
+        RunTool({"build", "--level", "N1", "--count", "100000", "--output", output_});
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out.find("refused"), std::string::npos) << result.out;
     long written = Row(result.out, "qualify");

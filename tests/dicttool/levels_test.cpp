@@ -17,23 +17,24 @@ std::string Euc(const std::string& utf8) {
 
 TEST(KanjiGrades, WordLevelIsItsHardestKanji) {
     KanjiGrades grades;
-    grades.Parse(Euc("# KANJIDIC\n"
-                     "右 3126 U53f3 B30 G1 S5 F602 J4 N843 {right}\n"
-                     "屋 3230 G3 F616 J3 {roof}\n"
-                     "胸 363B G6 F1144 J2 {chest}\n"
-                     "換 3439 G8 F687 J2 {exchange}\n"
-                     "掛 335D G8 F1027 J1 {hang}\n"
-                     "其 423E S8 XN12 {that}\n"));
+    grades.Parse(
+        Euc("# KANJIDIC\n"
+            "右 3126 U53f3 B30 G1 S5 F602 J4 N843 {right}\n"
+            "屋 3230 G3 F616 J3 {roof}\n"
+            "胸 363B G6 F1144 J2 {chest}\n"
+            "換 3439 G8 F687 J2 {exchange}\n"
+            "掛 335D G8 F1027 J1 {hang}\n"
+            "其 423E S8 XN12 {that}\n"));
     EXPECT_EQ(grades.Count(), 5u);
     const struct {
         const char* word;
         int level;
     } cases[] = {
-        {"右", 5},       {"屋", 4},         {"胸", 3},  // J2 taught in primary school
-        {"換", 2},                                       // J2 taught later
-        {"掛", 1},       {"其", 1},          // no J grade
-        {"倣", 1},                           // not in kanjidic
-        {"右屋", 4},     {"右へ倣え", 1},    {"ひらがな", 0}, {"ＡＢ", 0},
+        {"右", 5},   {"屋", 4},       {"胸", 3},  // J2 taught in primary school
+        {"換", 2},                                // J2 taught later
+        {"掛", 1},   {"其", 1},                   // no J grade
+        {"倣", 1},                                // not in kanjidic
+        {"右屋", 4}, {"右へ倣え", 1}, {"ひらがな", 0}, {"ＡＢ", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(grades.WordLevel(Euc(c.word)), c.level) << c.word;
 }
@@ -68,7 +69,7 @@ TEST(WordOrder, CompoundsCountTheStem) {
         const char* word;
         const char* stem;
     } stems[] = {
-        {"食べる", "食べ"}, {"新しい", "新し"}, {"話す", "話"}, {"何か", "何か"},
+        {"食べる", "食べ"}, {"新しい", "新し"},   {"話す", "話"}, {"何か", "何か"},
         {"学校", "学校"},   {"たべる", "たべる"}, {"る", "る"},
     };
     for (const auto& c : stems) EXPECT_EQ(euc::EucJpToUtf8(Stem(Euc(c.word))), c.stem) << c.word;
@@ -76,7 +77,8 @@ TEST(WordOrder, CompoundsCountTheStem) {
     CompoundCounts counts;
     for (const char* word : {"学校", "食べる", "学", "校長"}) counts.Want(Euc(word));
     std::vector<std::string> headwords;
-    for (const char* h : {"学校", "小学校", "学校教育", "学生", "食べ物", "食べる", "学校学"}) headwords.push_back(Euc(h));
+    for (const char* h : {"学校", "小学校", "学校教育", "学生", "食べ物", "食べる", "学校学"})
+        headwords.push_back(Euc(h));
     counts.Count(headwords);
     EXPECT_EQ(counts.Of(Euc("学校")), 4u);
     EXPECT_EQ(counts.Of(Euc("食べる")), 2u);

@@ -66,13 +66,14 @@ TEST(MarkParticles, ParticlesAndTheKanaOfWords) {
         {"酎ハイ", "ちゅうはい", "exp", "ちゅうはい"},  // a katakana ハ is never the particle
     };
     for (const auto& c : cases) {
-        std::string marked = MarkParticles(Euc(c.headword), Euc(c.reading), c.partOfSpeech, glosses, spellings);
+        std::string marked =
+            MarkParticles(Euc(c.headword), Euc(c.reading), c.partOfSpeech, glosses, spellings);
         EXPECT_EQ(euc::EucJpToUtf8(marked), c.marked) << c.headword;
     }
     // Without a spelling that writes it in kanji, the は of 胸をはる would
     // pass for a particle: the other spelling is what tells.
-    EXPECT_EQ(euc::EucJpToUtf8(MarkParticles(Euc("胸をはる"), Euc("むねをはる"), "exp", {"(exp) other"},
-                                             spellings)),
+    EXPECT_EQ(euc::EucJpToUtf8(
+                  MarkParticles(Euc("胸をはる"), Euc("むねをはる"), "exp", {"(exp) other"}, spellings)),
               "むねをwはる");
 }
 

@@ -32,7 +32,9 @@ TEST(SplitSenses, ReadsSensesTagsAndSynonyms) {
         {"one sense, no number", {"(n) Japan"}, {{"n", {}, {"Japan"}}}},
         {"numbered senses; a part of speech holds for the senses after it",
          {"(v5r,vt) (1) to take", "to pick up", "(2) to pass", "(n) (3) (uk) (abbr) a take"},
-         {{"v5r,vt", {}, {"to take", "to pick up"}}, {"v5r,vt", {}, {"to pass"}}, {"n", {"uk", "abbr"}, {"a take"}}}},
+         {{"v5r,vt", {}, {"to take", "to pick up"}},
+          {"v5r,vt", {}, {"to pass"}},
+          {"n", {"uk", "abbr"}, {"a take"}}}},
         {"tags in any order, a dialect without its colon",
          {"(ok) (n) (1) one day", "(exp) (2) (ksb:) no good"},
          {{"n", {"ok"}, {"one day"}}, {"exp", {"ksb"}, {"no good"}}}},
@@ -42,7 +44,9 @@ TEST(SplitSenses, ReadsSensesTagsAndSynonyms) {
         {"an empty source language goes; a filled one stays",
          {"(n) atelier (fre:)", "(fre:) studio", "workshop (ger: Arbeit)"},
          {{"n", {}, {"atelier", "studio", "workshop (ger: Arbeit)"}}}},
-        {"a Latin letter loses its mark", {"(n) shōchū highball", "café", "Æther"}, {{"n", {}, {"shochu highball", "cafe"}}}},
+        {"a Latin letter loses its mark",
+         {"(n) shōchū highball", "café", "Æther"},
+         {{"n", {}, {"shochu highball", "cafe"}}}},
         {"text that cannot be written goes, and a sense with nothing left",
          {"(n) (1) 日本", "(n) (2) Japan", "10^9", "a (cut", "(3) 日本"},
          {{"n", {}, {"Japan"}}}},
@@ -104,7 +108,8 @@ TEST(SpellingVariants, BritishAndAmericanAreOneSpelling) {
         {"hour", "her", false},
     };
     for (const auto& c : cases) EXPECT_EQ(IsSpellingVariant(c.a, c.b), c.same) << c.a << " / " << c.b;
-    EXPECT_EQ(WithoutSpellingVariants({"colour", "hue", "color", "tint"}), (Strings{"colour", "hue", "tint"}));
+    EXPECT_EQ(WithoutSpellingVariants({"colour", "hue", "color", "tint"}),
+              (Strings{"colour", "hue", "tint"}));
 }
 
 TEST(SenseGloss, SynonymsWholeThenASign) {
@@ -118,20 +123,42 @@ TEST(SenseGloss, SynonymsWholeThenASign) {
     } cases[] = {
         {"all fit", {"n", {}, {"swan", "white bird"}}, true, 59, "", "(n) swan; white bird"},
         {"the part of speech left out", {"n", {"col"}, {"swan"}}, false, 59, "", "(col) swan"},
-        {"a variant is no synonym", {"adj-i", {}, {"bright", "coloured", "colored"}}, true, 59, "",
+        {"a variant is no synonym",
+         {"adj-i", {}, {"bright", "coloured", "colored"}},
+         true,
+         59,
+         "",
          "(adj-i) bright; coloured"},
-        {"the ones that do not fit give way to the sign", {"", {}, {"alpha", "beta", "gamma delta"}}, false, 18, "",
+        {"the ones that do not fit give way to the sign",
+         {"", {}, {"alpha", "beta", "gamma delta"}},
+         false,
+         18,
+         "",
          "alpha; beta; ..."},
-        {"the sign takes the room of the last that fits", {"", {}, {"alpha", "beta", "gamma delta"}}, false, 15,
-         "", "alpha; ..."},
+        {"the sign takes the room of the last that fits",
+         {"", {}, {"alpha", "beta", "gamma delta"}},
+         false,
+         15,
+         "",
+         "alpha; ..."},
         {"a synonym is begun where 24 bytes are left for it",
-         {"n,vs", {}, {"seiza", "kneeling with the tops of the feet flat on the floor"}}, true, 59, "",
+         {"n,vs", {}, {"seiza", "kneeling with the tops of the feet flat on the floor"}},
+         true,
+         59,
+         "",
          "(n,vs) seiza; kneeling with the tops of the feet flat ..."},
         {"a first synonym too long is cut at a space, its brackets closed",
-         {"adj-i", {}, {"low (rank, degree, value, content, quality, etc.)"}}, true, 40, "",
+         {"adj-i", {}, {"low (rank, degree, value, content, quality, etc.)"}},
+         true,
+         40,
+         "",
          "(adj-i) low (rank, degree, value ...)"},
-        {"the tenth gloss says how many senses follow", {"v5r", {}, {"to secure", "to reserve", "to save"}},
-         false, 59, "(+7 more senses)", "to secure; to reserve; to save (+7 more senses)"},
+        {"the tenth gloss says how many senses follow",
+         {"v5r", {}, {"to secure", "to reserve", "to save"}},
+         false,
+         59,
+         "(+7 more senses)",
+         "to secure; to reserve; to save (+7 more senses)"},
         {"not a word fits", {"", {}, {"antidisestablishmentarianism"}}, false, 12, "", ""},
     };
     for (const auto& c : cases) {
@@ -143,7 +170,8 @@ TEST(SenseGloss, SynonymsWholeThenASign) {
 
 TEST(SenseGlosses, TenSensesWithinTheLine) {
     std::vector<Sense> senses;
-    for (int i = 1; i <= 12; i++) senses.push_back(Sense{i <= 6 ? "v5r" : "n", {}, {"sense " + std::to_string(i)}});
+    for (int i = 1; i <= 12; i++)
+        senses.push_back(Sense{i <= 6 ? "v5r" : "n", {}, {"sense " + std::to_string(i)}});
     std::optional<Strings> glosses = SenseGlosses(senses, 59, 500);
     ASSERT_TRUE(glosses);
     ASSERT_EQ(glosses->size(), 10u);

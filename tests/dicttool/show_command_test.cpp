@@ -138,48 +138,61 @@ TEST(ShowCommand, LearnersWordsAsThePopupShowsThem) {
         const char* shown;  // after "Line N\n"
     } cases[] = {
         {"こんにちは",
-         "Headword: こんにちは\nReading:\n  Kanji:    こんにちwは\n  Hiragana: こんにちwは\n  Katakana: コンニチwハ\n"
+         "Headword: こんにちは\nReading:\n  Kanji:    こんにちwは\n  Hiragana: こんにちwは\n  Katakana: "
+         "コンニチwハ\n"
          "  Romaji:   konnichiwa\nGlosses:\n  1. (int) hello; good day; good afternoon\n"},
         {"では",
-         "Headword: では\nReading:\n  Kanji:    でwは\n  Hiragana: でwは\n  Katakana: デwハ\n  Romaji:   dewa\n"
+         "Headword: では\nReading:\n  Kanji:    でwは\n  Hiragana: でwは\n  Katakana: デwハ\n  Romaji:   "
+         "dewa\n"
          "Glosses:\n  1. (conj,int) then; well; so; well then\n"},
         {"実は",
          "Headword: 実は\nReading:\n  Kanji:    じつwは\n  Hiragana: じつwは\n  Katakana: ジツwハ\n"
          "  Romaji:   jitsuwa\nGlosses:\n  1. (exp,adv) as a matter of fact; by the way; ...\n"},
         {"へ",
-         "Headword: へ\nReading:\n  Kanji:    eへ\n  Hiragana: eへ\n  Katakana: eヘ\n  Romaji:   e\nGlosses:\n"
+         "Headword: へ\nReading:\n  Kanji:    eへ\n  Hiragana: eへ\n  Katakana: eヘ\n  Romaji:   "
+         "e\nGlosses:\n"
          "  1. (prt) to; towards; for\n"},
         {"右へ倣え",
-         "Headword: 右へ倣え\nReading:\n  Kanji:    みぎeへならえ\n  Hiragana: みぎeへならえ\n  Katakana: ミギeヘナラエ\n"
-         "  Romaji:   migienarae\nGlosses:\n  1. (exp) follow the person to your right (command to form ...)\n"
+         "Headword: 右へ倣え\nReading:\n  Kanji:    みぎeへならえ\n  Hiragana: みぎeへならえ\n  Katakana: "
+         "ミギeヘナラエ\n"
+         "  Romaji:   migienarae\nGlosses:\n  1. (exp) follow the person to your right (command to form "
+         "...)\n"
          "  2. following someone's example; imitating someone; ...\n"},
         {"部屋",
-         "Headword: 部屋\nReading:\n  Kanji:    へや\n  Hiragana: へや\n  Katakana: ヘヤ\n  Romaji:   heya\nGlosses:\n"
+         "Headword: 部屋\nReading:\n  Kanji:    へや\n  Hiragana: へや\n  Katakana: ヘヤ\n  Romaji:   "
+         "heya\nGlosses:\n"
          "  1. (n) room; chamber\n  2. apartment; flat; pad\n  3. (sumo) (abbr) stable\n"},
         {"テキスト・ユーザ・インタフェース",
-         "Headword: テキスト・ユーザ・インタフェース\nReading:\n  Kanji:    てきすと・ゆうざ・いんたふぇえす\n"
+         "Headword: テキスト・ユーザ・インタフェース\nReading:\n  Kanji:    "
+         "てきすと・ゆうざ・いんたふぇえす\n"
          "  Hiragana: てきすと・ゆうざ・いんたふぇえす\n  Katakana: テキスト・ユーザ・インタフェース\n"
          "  Romaji:   tekisuto yuuza intafeesu\nGlosses:\n  1. (n) (obsc) text user interface; TUI\n"},
         {"正座",
-         "Headword: 正座\nReading:\n  Kanji:    せいざ\n  Hiragana: せいざ\n  Katakana: セイザ\n  Romaji:   seiza\n"
+         "Headword: 正座\nReading:\n  Kanji:    せいざ\n  Hiragana: せいざ\n  Katakana: セイザ\n  Romaji:   "
+         "seiza\n"
          "Glosses:\n  1. (n,vs) seiza; kneeling with the tops of the feet flat ...\n"},
         {"明るい",
          "Headword: 明るい\nReading:\n  Kanji:    あかるい\n  Hiragana: あかるい\n  Katakana: アカルイ\n"
          "  Romaji:   akarui\nGlosses:\n  1. (adj-i) light; well-lit; well-lighted\n"
-         "  2. bright (of a colour); brightly-coloured\n  3. cheerful; bright; spirited; sunny (e.g. disposition)\n"
+         "  2. bright (of a colour); brightly-coloured\n  3. cheerful; bright; spirited; sunny (e.g. "
+         "disposition)\n"
          "  4. encouraging (for the future of a project, etc.); ...\n"
-         "  5. familiar (with); knowledgeable (about); well versed (in)\n  6. fair (e.g. politics); clean; impartial\n"},
+         "  5. familiar (with); knowledgeable (about); well versed (in)\n  6. fair (e.g. politics); clean; "
+         "impartial\n"},
         {"取る",
-         "Headword: 取る\nReading:\n  Kanji:    とる\n  Hiragana: とる\n  Katakana: トル\n  Romaji:   toru\nGlosses:\n"
+         "Headword: 取る\nReading:\n  Kanji:    とる\n  Hiragana: とる\n  Katakana: トル\n  Romaji:   "
+         "toru\nGlosses:\n"
          "  1. (v5r,vt) to take; to pick up; to grab; to catch\n  2. to pass; to hand; to give\n"
          "  3. to get; to obtain; to acquire; to win; to receive; ...\n"
-         "  4. to adopt (a method, proposal, etc.); to take (a ...)\n  5. to remove; to get rid of; to take off\n"
+         "  4. to adopt (a method, proposal, etc.); to take (a ...)\n  5. to remove; to get rid of; to take "
+         "off\n"
          "  6. to take away; to steal; to rob\n  7. to eat; to have (e.g. lunch); to take (e.g. vitamins)\n"
          "  8. to pick (e.g. flowers); to gather; ...\n"
          "  9. to take up (time, space); to occupy; to spare; to set aside\n"
          "  10. to secure; to reserve; to save; ... (+7 more senses)\n"},
         {"胸をはる",
-         "Headword: 胸をはる\nReading:\n  Kanji:    むねをはる\n  Hiragana: むねをはる\n  Katakana: ムネヲハル\n"
+         "Headword: 胸をはる\nReading:\n  Kanji:    むねをはる\n  Hiragana: むねをはる\n  Katakana: "
+         "ムネヲハル\n"
          "  Romaji:   muneoharu\nGlosses:\n  1. (exp,v5r) to throw out one's chest; to be puffed up ...\n"},
     };
     for (const auto& c : cases) {

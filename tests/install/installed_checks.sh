@@ -43,6 +43,10 @@ check_installed_tree() {
         metainfo/example.sunaro.Sunaro.metainfo.xml; do
         present "$prefix/share/$f"
     done
+    for level in n5 n4 n3 n2 n1; do
+        present "$prefix/share/sunaro/levels/$level/sunaro.snr"
+        present "$prefix/share/sunaro/levels/$level/sunaro.snr.NOTICE"
+    done
     for size in 16 22 24 32 48 64 128 256; do
         png="$prefix/share/icons/hicolor/${size}x$size/apps/sunaro.png"
         present "$png"
@@ -106,6 +110,13 @@ check_installed_commands() {
     ! grep -q "no readable" err || fail "data missing: $(cat err)"
     [ -f "$home/.config/sunaro/sunaro.ini" ] || fail "no settings file was made"
     [ ! -e "$home/.local" ] || fail "files were put in the data folder: $(find "$home/.local")"
+
+    # A level's folder holds a dictionary the popup shows.
+    installed=$(dirname "$bin")
+    "$installed/libexec/sunaro/sunaro" --snapshot n5.png --start-folder "$installed/share/sunaro/levels/n5" 2>err ||
+        fail "sunaro --snapshot of N5: $(cat err)"
+    ! grep -q "no readable\|no popup" err || fail "the N5 dictionary: $(cat err)"
+    rm -f n5.png
 
     # A dictionary of the user's own in the data folder wins. Its one line
     # is the word of every popup, so each snapshot from it is the same

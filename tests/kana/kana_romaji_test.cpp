@@ -234,9 +234,8 @@ TEST(IsHiraganaText, AcceptsOnlyWhatIsConverted) {
         const char* utf8;
         int expected;
     } cases[] = {
-        {"", 1},    {"ひらがな", 1}, {"wは 。ＡＢ", 1}, {"ひらカナ", 0}, {"日本", 0},
-        {"abc", 0}, {"!x$y#z", 1},   {"ヴぁヵヶ", 1},   {"ヴァ", 0},    {"どこeへ", 1},
-        {"eは", 0}, {"e", 0},
+        {"", 1},       {"ひらがな", 1}, {"wは 。ＡＢ", 1}, {"ひらカナ", 0}, {"日本", 0}, {"abc", 0},
+        {"!x$y#z", 1}, {"ヴぁヵヶ", 1}, {"ヴァ", 0},       {"どこeへ", 1},  {"eは", 0},  {"e", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(IsHiraganaText(Euc(c.utf8).c_str()), c.expected) << c.utf8;
     EXPECT_EQ(IsHiraganaText("\xA5"), 0) << "a katakana lead byte with no trail";

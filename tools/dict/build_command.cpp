@@ -71,11 +71,16 @@ enum OptionCode { kEdict = 1000, kKanjidic, kOutput, kUtf8, kAll, kAllTags, kJoy
 // -1 to go on, otherwise the exit code (after --help or a bad option).
 int ParseBuildOptions(int argc, char** argv, BuildOptions* options) {
     static const option kOptions[] = {
-        {"edict", required_argument, nullptr, kEdict},     {"kanjidic", required_argument, nullptr, kKanjidic},
-        {"output", required_argument, nullptr, kOutput},   {"utf8", no_argument, nullptr, kUtf8},
-        {"all", no_argument, nullptr, kAll},               {"all-tags", no_argument, nullptr, kAllTags},
-        {"joyo-only", no_argument, nullptr, kJoyoOnly},    {"level", required_argument, nullptr, kLevel},
-        {"count", required_argument, nullptr, kCount},     {"help", no_argument, nullptr, 'h'},
+        {"edict", required_argument, nullptr, kEdict},
+        {"kanjidic", required_argument, nullptr, kKanjidic},
+        {"output", required_argument, nullptr, kOutput},
+        {"utf8", no_argument, nullptr, kUtf8},
+        {"all", no_argument, nullptr, kAll},
+        {"all-tags", no_argument, nullptr, kAllTags},
+        {"joyo-only", no_argument, nullptr, kJoyoOnly},
+        {"level", required_argument, nullptr, kLevel},
+        {"count", required_argument, nullptr, kCount},
+        {"help", no_argument, nullptr, 'h'},
         {nullptr, 0, nullptr, 0},
     };
     OptionReader reader(kCommand, argc, argv, kOptions, "h");
@@ -121,7 +126,8 @@ int ParseBuildOptions(int argc, char** argv, BuildOptions* options) {
                 return kExitUsage;
         }
     }
-    if (!reader.Operands().empty()) return reader.UsageError("takes no FILE: --edict and --output name the files");
+    if (!reader.Operands().empty())
+        return reader.UsageError("takes no FILE: --edict and --output name the files");
     return -1;
 }
 
@@ -229,11 +235,12 @@ void Report(const BuildOptions& options, const Tally& tally, std::size_t written
     row(tally.leftOutByTags, "every sense vulgar, X-rated, archaic or obsolete (--all-tags keeps them)");
     row(tally.notJoyo, "kanji outside the Jouyou list (--joyo-only)");
     row(tally.aboveLevel, "above level " + LevelName(options.level));
-    for (int v = 1; v < 7; v++) row(tally.refused[v], std::string("refused: ") + FitVerdictText(FitVerdict(v)));
+    for (int v = 1; v < 7; v++)
+        row(tally.refused[v], std::string("refused: ") + FitVerdictText(FitVerdict(v)));
     row(tally.flagged, "refused: a line the check would flag");
     row(tally.sameLine, "the same line as an entry before");
-    std::printf("  %7zu  qualify; the file holds the first %zu in the order learners meet them\n", tally.qualifying,
-                written);
+    std::printf("  %7zu  qualify; the file holds the first %zu in the order learners meet them\n",
+                tally.qualifying, written);
 }
 
 NoticeFacts FactsOf(const BuildOptions& options, const std::string& header, std::size_t entries) {
@@ -291,7 +298,9 @@ int RunBuild(int argc, char** argv) {
             continue;
         }
         int listed = study.writtenInKana ? kanaWords.LevelOf(headword) : 0;
-        int level = listed != 0 ? listed : study.writtenInKana ? kUnlistedKanaLevel : grades.WordLevel(headword);
+        int level = listed != 0           ? listed
+                    : study.writtenInKana ? kUnlistedKanaLevel
+                                          : grades.WordLevel(headword);
         if (level == 0) level = kUnlistedKanaLevel;  // letters and symbols only: ＣＤ, ＯＬ
         if (level < options.level) {
             tally.aboveLevel++;

@@ -96,13 +96,15 @@ int RunCheck(int argc, char** argv) {
         Finding unended{kUnended,
                         "no line end: once the program has learned the number of lines, it never shows "
                         "this last line"};
-        if (lines.empty() || lines.back().number != total) lines.push_back({total, HeadwordOf(last.text), {}});
+        if (lines.empty() || lines.back().number != total)
+            lines.push_back({total, HeadwordOf(last.text), {}});
         lines.back().findings.push_back(unended);
     }
 
     if (encoding.encoding != kEncodingEucJp) {
         const char* name = TextEncodingName(encoding.encoding);
-        std::printf("%s: the text is %s, not EUC-JP: the popup draws its Japanese as garbage", path.c_str(), name);
+        std::printf("%s: the text is %s, not EUC-JP: the popup draws its Japanese as garbage", path.c_str(),
+                    name);
         if (encoding.encoding != kEncodingUnknown) std::printf(" (iconv -f %s -t EUC-JP converts it)", name);
         std::printf("\n");
     }

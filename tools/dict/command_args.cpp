@@ -68,7 +68,8 @@ int OptionReader::Next() {
 
 std::vector<std::string> OptionReader::Operands() const {
     std::vector<std::string> operands;
-    for (std::size_t i = static_cast<std::size_t>(optind); i + 1 < args_.size(); i++) operands.emplace_back(args_[i]);
+    for (std::size_t i = static_cast<std::size_t>(optind); i + 1 < args_.size(); i++)
+        operands.emplace_back(args_[i]);
     return operands;
 }
 

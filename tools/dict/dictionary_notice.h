@@ -12,7 +12,7 @@ struct NoticeFacts {
     std::string dictionaryName;  // the file the notice stands beside
     std::string sourceHeader;    // EDICT's first line in UTF-8, or empty
     std::size_t entries = 0;
-    std::string level;           // "N4"
+    std::string level;  // "N4"
     bool commonOnly = true;
     bool allTags = false;
     bool joyoOnly = false;

@@ -98,7 +98,8 @@ std::string WithoutEmptySourceNotes(std::string text) {
 char PlainLetter(char32_t c) {
     static const char kLetters[] =
         "AAAAAA?CEEEEIIII?NOOOOO??UUUUY??aaaaaa?ceeeeiiii?nooooo??uuuuy?y"
-        "AaAaAaCcCcCcCcDd??EeEeEeEeEeGgGgGgGgHh??IiIiIiIiI?IiJjKk?LlLlLlLl??NnNnNn???OoOoOo??RrRrRrSsSsSsSsTtTt??"
+        "AaAaAaCcCcCcCcDd??EeEeEeEeEeGgGgGgGgHh??IiIiIiIiI?IiJjKk?LlLlLlLl??NnNnNn???OoOoOo??"
+        "RrRrRrSsSsSsSsTtTt??"
         "UuUuUuUuUuUuWwYyYZzZzZzs";
     if (c < 0xC0 || c > 0x17F) return 0;
     char letter = kLetters[c - 0xC0];
@@ -122,7 +123,8 @@ std::optional<std::string> PrintableAscii(const std::string& euc) {
                 continue;
             }
             if ((b & 0xE0) != 0xC0 || i + 1 >= utf8.size()) return std::nullopt;
-            char32_t c = (static_cast<char32_t>(b & 0x1F) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3F);
+            char32_t c =
+                (static_cast<char32_t>(b & 0x1F) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3F);
             char letter = PlainLetter(c);
             if (letter == 0) return std::nullopt;
             text += letter;

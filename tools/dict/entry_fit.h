@@ -29,9 +29,9 @@ enum class FitVerdict {
     kUndrawable,       // headword or reading holds bytes the program cannot draw
     kHeadwordTooLong,  // cutting it would show a different word
     kReadingTooLong,
-    kNoPopup,     // no reading and no kana headword to make one from
-    kNoGlosses,   // no sense left to show
-    kNoRoom,      // the senses cannot be written within the line
+    kNoPopup,    // no reading and no kana headword to make one from
+    kNoGlosses,  // no sense left to show
+    kNoRoom,     // the senses cannot be written within the line
 };
 
 // The line for `entry`, LF included, in `line` when the verdict is kFits;

@@ -11,28 +11,28 @@ namespace dicttool {
 
 namespace {
 
-constexpr char kHa[] = "\xA4\xCF";            // は
-constexpr char kHe[] = "\xA4\xD8";            // へ
-constexpr char kSmallTsu[] = "\xA4\xC3";      // っ
-constexpr char kSyllabicN[] = "\xA4\xF3";     // ん
-constexpr char kLongVowel[] = "\xA1\xBC";     // ー
+constexpr char kHa[] = "\xA4\xCF";         // は
+constexpr char kHe[] = "\xA4\xD8";         // へ
+constexpr char kSmallTsu[] = "\xA4\xC3";   // っ
+constexpr char kSyllabicN[] = "\xA4\xF3";  // ん
+constexpr char kLongVowel[] = "\xA1\xBC";  // ー
 
 // Words whose は or へ no rule tells from a particle's.
 const char* const kWordsWithTheirOwn[] = {
-    "\xA4\xE1\xA4\xEA\xA4\xCF\xA4\xEA",                                 // めりはり
-    "\xA4\xA4\xA4\xE4\xA4\xCF\xA4\xE4",                                 // いやはや
-    "\xA4\xCA\xA4\xEB\xA4\xD8\xA4\xBD",                                 // なるへそ
-    "\xA4\xBD\xA4\xB3\xA4\xCF\xA4\xAB\xA4\xC8\xA4\xCA\xA4\xAF",         // そこはかとなく
-    "\xA4\xCF\xA4\xA2\xA4\xC1\xA4\xE3\xA4\xF3",                         // はあちゃん
-    "\xA4\xCB\xA4\xCF\xA4\xDE\xA4\xEB",                                 // にはまる
-    "\xA4\xCB\xA4\xCF\xA4\xE1\xA4\xEB",                                 // にはめる
-    "\xA4\xCF\xA4\xD0\xA4\xAB",                                         // はばか(る)
-    "\xA4\xCF\xA4\xAC\xA4\xEC",                                         // はがれ(る)
-    "\xA4\xF2\xA4\xCF\xA4\xB0",                                         // をはぐ
-    "\xA4\xAC\xA4\xCF\xA4\xC8",                                         // がはと
-    "\xA4\xA4\xA4\xB8\xA4\xCF\xA4\xEB",                                 // いじはる
-    "\xA4\xC6\xA4\xD8",                                                 // てへ
-    "\xA4\xAA\xA4\xCF",                                                 // おは(よっす)
+    "\xA4\xE1\xA4\xEA\xA4\xCF\xA4\xEA",                          // めりはり
+    "\xA4\xA4\xA4\xE4\xA4\xCF\xA4\xE4",                          // いやはや
+    "\xA4\xCA\xA4\xEB\xA4\xD8\xA4\xBD",                          // なるへそ
+    "\xA4\xBD\xA4\xB3\xA4\xCF\xA4\xAB\xA4\xC8\xA4\xCA\xA4\xAF",  // そこはかとなく
+    "\xA4\xCF\xA4\xA2\xA4\xC1\xA4\xE3\xA4\xF3",                  // はあちゃん
+    "\xA4\xCB\xA4\xCF\xA4\xDE\xA4\xEB",                          // にはまる
+    "\xA4\xCB\xA4\xCF\xA4\xE1\xA4\xEB",                          // にはめる
+    "\xA4\xCF\xA4\xD0\xA4\xAB",                                  // はばか(る)
+    "\xA4\xCF\xA4\xAC\xA4\xEC",                                  // はがれ(る)
+    "\xA4\xF2\xA4\xCF\xA4\xB0",                                  // をはぐ
+    "\xA4\xAC\xA4\xCF\xA4\xC8",                                  // がはと
+    "\xA4\xA4\xA4\xB8\xA4\xCF\xA4\xEB",                          // いじはる
+    "\xA4\xC6\xA4\xD8",                                          // てへ
+    "\xA4\xAA\xA4\xCF",                                          // おは(よっす)
 };
 // Of these, the ones that count only at the start of a reading.
 const char* const kAtTheStart[] = {"\xA4\xC6\xA4\xD8", "\xA4\xAA\xA4\xCF"};
@@ -152,7 +152,8 @@ bool InsideOwnWord(const std::vector<std::string>& reading, std::size_t at) {
         bool startOnly = false;
         for (const char* w : kAtTheStart) startOnly = startOnly || std::strcmp(w, word) == 0;
         std::size_t length = std::strlen(word);
-        for (std::size_t from = text.find(word); from != std::string::npos; from = text.find(word, from + 1)) {
+        for (std::size_t from = text.find(word); from != std::string::npos;
+             from = text.find(word, from + 1)) {
             if (startOnly && from != 0) break;
             if (startOf[at] >= from && startOf[at] < from + length) return true;
         }

@@ -30,8 +30,10 @@ namespace dicttool {
 class ReadingSpellings {
 public:
     // `reading` in hiragana as written (HiraganaReading), EUC-JP.
-    void Add(const std::string& headword, const std::string& reading, const std::vector<std::string>& glosses);
-    const std::vector<std::string>* Of(const std::string& reading, const std::vector<std::string>& glosses) const;
+    void Add(const std::string& headword, const std::string& reading,
+             const std::vector<std::string>& glosses);
+    const std::vector<std::string>* Of(const std::string& reading,
+                                       const std::vector<std::string>& glosses) const;
 
 private:
     std::unordered_map<std::string, std::vector<std::string>> spellings_;

@@ -22,7 +22,8 @@ std::optional<std::string> CutAtSpace(const std::string& text, std::size_t limit
         char c = text[p];
         if (c == ' ' && p > 0 && text[p - 1] != ' ') {
             std::string cut = text.substr(0, p);
-            while (!cut.empty() && (cut.back() == ',' || cut.back() == ';' || cut.back() == ':')) cut.pop_back();
+            while (!cut.empty() && (cut.back() == ',' || cut.back() == ';' || cut.back() == ':'))
+                cut.pop_back();
             cut += " ...";
             for (auto b = open.rbegin(); b != open.rend(); ++b) cut += *b == '(' ? ')' : ']';
             if (cut.size() <= limit && (!best || cut.size() > best->size())) best = cut;
@@ -45,7 +46,8 @@ std::size_t Total(const std::vector<std::string>& glosses) {
 
 }  // namespace
 
-std::string SenseGloss(const Sense& sense, bool withPartOfSpeech, std::size_t room, const std::string& suffix) {
+std::string SenseGloss(const Sense& sense, bool withPartOfSpeech, std::size_t room,
+                       const std::string& suffix) {
     std::string prefix;
     if (withPartOfSpeech && !sense.partOfSpeech.empty()) prefix = "(" + sense.partOfSpeech + ") ";
     for (const std::string& tag : sense.tags) prefix += "(" + tag + ") ";

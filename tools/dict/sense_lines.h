@@ -24,7 +24,8 @@ namespace dicttool {
 
 // The gloss of `sense` in at most `room` bytes, `suffix` at its end (after a
 // space); empty when not even a word of it fits.
-std::string SenseGloss(const Sense& sense, bool withPartOfSpeech, std::size_t room, const std::string& suffix);
+std::string SenseGloss(const Sense& sense, bool withPartOfSpeech, std::size_t room,
+                       const std::string& suffix);
 
 // The glosses of `senses`, each at most `room` bytes and all of them, each
 // with the '/' after it, at most `budget` bytes: where they are longer, the

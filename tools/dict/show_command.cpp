@@ -49,8 +49,8 @@ int RunShow(int argc, char** argv) {
     while (count < *number && file.Next(&piece)) count++;
     if (!file.Error().empty()) return Failure(kCommand, "cannot read " + path + ": " + file.Error());
     if (count < *number) {
-        return Failure(kCommand, path + " has " + std::to_string(count) + " lines, no line " +
-                                     std::to_string(*number));
+        return Failure(kCommand,
+                       path + " has " + std::to_string(count) + " lines, no line " + std::to_string(*number));
     }
 
     EntryRecord record;

@@ -15,17 +15,17 @@ struct Rewrite {
 
 // Whole words spelled differently on the two sides of the ocean.
 const Rewrite kWords[] = {
-    {"plough", "plow"},       {"cheque", "check"},     {"tyre", "tire"},         {"aluminium", "aluminum"},
-    {"moustache", "mustache"}, {"pyjamas", "pajamas"}, {"sceptic", "skeptic"},   {"sceptical", "skeptical"},
-    {"draught", "draft"},     {"mould", "mold"},       {"judgement", "judgment"}, {"ageing", "aging"},
-    {"kerb", "curb"},         {"cosy", "cozy"},        {"artefact", "artifact"}, {"jewellery", "jewelry"},
-    {"omelette", "omelet"},   {"doughnut", "donut"},   {"storey", "story"},      {"grey", "gray"},
+    {"plough", "plow"},        {"cheque", "check"},    {"tyre", "tire"},          {"aluminium", "aluminum"},
+    {"moustache", "mustache"}, {"pyjamas", "pajamas"}, {"sceptic", "skeptic"},    {"sceptical", "skeptical"},
+    {"draught", "draft"},      {"mould", "mold"},      {"judgement", "judgment"}, {"ageing", "aging"},
+    {"kerb", "curb"},          {"cosy", "cozy"},       {"artefact", "artifact"},  {"jewellery", "jewelry"},
+    {"omelette", "omelet"},    {"doughnut", "donut"},  {"storey", "story"},       {"grey", "gray"},
 };
 
 // Pieces spelled differently inside words, British first.
 const Rewrite kPieces[] = {
-    {"our", "or"}, {"ise", "ize"}, {"isa", "iza"}, {"isi", "izi"}, {"yse", "yze"}, {"ysi", "yzi"},
-    {"ogue", "og"}, {"ence", "ense"}, {"ll", "l"}, {"ae", "e"},    {"oe", "e"},
+    {"our", "or"},  {"ise", "ize"},   {"isa", "iza"}, {"isi", "izi"}, {"yse", "yze"}, {"ysi", "yzi"},
+    {"ogue", "og"}, {"ence", "ense"}, {"ll", "l"},    {"ae", "e"},    {"oe", "e"},
 };
 
 void ReplaceAll(std::string& word, std::string_view from, std::string_view to) {

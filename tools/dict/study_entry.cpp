@@ -21,7 +21,8 @@ StudyResult MakeStudyEntry(const EdictEntry& entry, bool allTags, const ReadingS
 
     bool kanaHeadword = entry.reading.empty();
     std::string reading = HiraganaReading(kanaHeadword ? entry.headword : entry.reading);
-    std::string marked = MarkParticles(entry.headword, reading, senses[0].partOfSpeech, entry.glosses, spellings);
+    std::string marked =
+        MarkParticles(entry.headword, reading, senses[0].partOfSpeech, entry.glosses, spellings);
     bool usuallyKana = !kanaHeadword && HasTag(senses[0], "uk");
     if (kanaHeadword || usuallyKana) {
         // The kana headword says what (uk) says, and the notes on how the

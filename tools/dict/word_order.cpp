@@ -25,8 +25,8 @@ std::vector<std::size_t> CharacterStarts(std::string_view text) {
 std::string Stem(const std::string& word) {
     // The kana that inflects: u-row kana of a verb, the い of an adjective.
     static const std::string_view kEndings[] = {
-        "\xA4\xA6", "\xA4\xAF", "\xA4\xB0", "\xA4\xB9", "\xA4\xBA", "\xA4\xC4", "\xA4\xC5", "\xA4\xCC",
-        "\xA4\xD5", "\xA4\xD6", "\xA4\xD7", "\xA4\xE0", "\xA4\xEB", "\xA4\xA4",
+        "\xA4\xA6", "\xA4\xAF", "\xA4\xB0", "\xA4\xB9", "\xA4\xBA", "\xA4\xC4", "\xA4\xC5",
+        "\xA4\xCC", "\xA4\xD5", "\xA4\xD6", "\xA4\xD7", "\xA4\xE0", "\xA4\xEB", "\xA4\xA4",
     };  // う く ぐ す ず つ づ ぬ ふ ぶ ぷ む る い
     std::vector<std::size_t> starts = CharacterStarts(word);
     if (starts.size() < 3) return word;
@@ -37,7 +37,8 @@ std::string Stem(const std::string& word) {
     bool hasKanji = false;
     for (std::size_t i = 0; i + 1 < starts.size(); i++) {
         unsigned char row = static_cast<unsigned char>(word[starts[i]]) & 0x7F;
-        hasKanji = hasKanji || (static_cast<unsigned char>(word[starts[i]]) >= 0x80 && row >= 0x30 && row <= 0x74);
+        hasKanji =
+            hasKanji || (static_cast<unsigned char>(word[starts[i]]) >= 0x80 && row >= 0x30 && row <= 0x74);
     }
     return inflects && hasKanji ? word.substr(0, last) : word;
 }
