@@ -344,6 +344,12 @@ TEST_F(BuildCommandTest, FailuresLeaveBothFilesAsTheyWere) {
         {"nothing qualifies",
          {"build", "--edict", kanjidic_, "--kanjidic", kanjidic_, "--output", output_},
          "no entry of " + kanjidic_ + " qualifies; nothing written"},
+        {"EDICT a folder",
+         {"build", "--edict", folder_.string(), "--kanjidic", kanjidic_, "--output", output_},
+         "sunaro-dict build: cannot read " + folder_.string() + ": a folder, not a file"},
+        {"kanjidic a device",
+         {"build", "--edict", learner_, "--kanjidic", "/dev/zero", "--output", output_},
+         "sunaro-dict build: cannot read /dev/zero: not a regular file"},
     };
     for (const Case& c : cases) {
         dicttest::ToolResult result = RunTool(c.args);

@@ -2,6 +2,7 @@
 // the order within a level.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "euc_convert/euc_convert.h"
@@ -44,7 +45,11 @@ TEST(KanjiGrades, LoadSaysWhyItCannot) {
     std::string why;
     EXPECT_FALSE(grades.Load("/nonexistent/kanjidic", &why));
     EXPECT_EQ(why, "No such file or directory");
-    EXPECT_FALSE(grades.Load("/dev/null", &why));
+    EXPECT_FALSE(grades.Load("/dev/zero", &why));
+    EXPECT_EQ(why, "not a regular file");
+    const std::string empty = testing::TempDir() + "/kanjidic-empty";
+    std::ofstream(empty).close();
+    EXPECT_FALSE(grades.Load(empty, &why));
     EXPECT_NE(why.find("not a kanjidic file"), std::string::npos) << why;
 }
 

@@ -1,12 +1,9 @@
-// `sunaro-dict build`: a study list of one level from EDICT, the words a
-// learner meets first first, each line fitting the popup, with its licence
+// `sunaro-dict build`: a study list of one level from EDICT, in the order a
+// learner meets the words, each line fitting the popup, with its licence
 // notice beside it. Both files are written before either is put in place,
 // so a failed build leaves the dictionary and its notice as they were.
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -17,6 +14,7 @@
 #include "edict_entry.h"
 #include "entry_fit.h"
 #include "euc_convert/euc_convert.h"
+#include "file_read.h"
 #include "joyo_kanji.h"
 #include "levels.h"
 #include "line_check.h"
@@ -52,6 +50,8 @@ const char kBuildUsage[] =
     "  --output FILE  the dictionary to write (default sunaro.snr)\n";
 
 const char kDefaultEdict[] = "/usr/share/edict/edict";
+// Debian's EDICT is about 19 MB.
+constexpr std::uintmax_t kMaxEdictBytes = 256u << 20;
 const char kDefaultKanjidic[] = "/usr/share/edict/kanjidic";
 
 struct BuildOptions {
@@ -171,20 +171,21 @@ struct EdictText {
 // Reads every line of the EDICT file: false, with the message told, when it
 // cannot be read.
 bool ReadEdict(const BuildOptions& options, EdictText* text, Tally* tally) {
-    std::ifstream input(options.edict, std::ios::binary);
-    if (!input) {
-        int error = errno;
-        Failure(kCommand, "cannot read " + options.edict + ": " + std::strerror(error));
+    std::string file, why;
+    if (!ReadWholeFile(options.edict, kMaxEdictBytes, "an EDICT file", &file, &why)) {
+        Failure(kCommand, "cannot read " + options.edict + ": " + why);
         if (options.edict == kDefaultEdict)
             std::fputs("(run scripts/setup to install the edict package)\n", stderr);
         return false;
     }
-    std::string raw;
-    for (bool first = true; std::getline(input, raw); first = false) {
+    std::string_view rest = file;
+    for (bool first = true; !rest.empty(); first = false) {
+        std::string raw(rest.substr(0, rest.find('\n')));
+        rest.remove_prefix(std::min(rest.size(), raw.size() + 1));
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();
         if (raw.empty()) continue;
-        std::string line = raw;
         if (first && options.utf8 && raw.starts_with("\xEF\xBB\xBF")) raw.erase(0, 3);
+        std::string line = raw;
         if (options.utf8) {
             std::optional<std::string> converted = euc::Utf8ToEucJp(raw);
             if (!converted) {
@@ -212,11 +213,6 @@ bool ReadEdict(const BuildOptions& options, EdictText* text, Tally* tally) {
             continue;
         }
         text->candidates.push_back(Candidate{std::move(*entry), text->candidates.size()});
-    }
-    if (input.bad()) {
-        int error = errno;
-        Failure(kCommand, "cannot read " + options.edict + ": " + std::strerror(error));
-        return false;
     }
     return true;
 }

@@ -57,17 +57,9 @@ std::string HeadwordOf(const std::string& line) {
 }  // namespace
 
 int RunCheck(int argc, char** argv) {
-    static const option kOptions[] = {{"help", no_argument, nullptr, 'h'}, {nullptr, 0, nullptr, 0}};
-    OptionReader reader(kCommand, argc, argv, kOptions, "h");
-    for (int c; (c = reader.Next()) != -1;) {
-        if (c == 0) return kExitUsage;
-        if (c == 'h') {
-            std::fputs(kCheckUsage, stdout);
-            return 0;
-        }
-    }
-    std::vector<std::string> operands = reader.Operands();
-    if (operands.size() != 1) return reader.UsageError("needs one FILE");
+    std::vector<std::string> operands;
+    if (int code = HelpOrOperands(kCommand, kCheckUsage, argc, argv, &operands); code >= 0) return code;
+    if (operands.size() != 1) return UsageError(kCommand, "needs one FILE");
     const std::string& path = operands[0];
 
     LinePieceReader file;

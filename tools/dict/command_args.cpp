@@ -74,8 +74,27 @@ std::vector<std::string> OptionReader::Operands() const {
 }
 
 int OptionReader::UsageError(const std::string& message) const {
-    std::fprintf(stderr, "%s: %s (try %s --help)\n", command_.c_str(), message.c_str(), command_.c_str());
+    return dicttool::UsageError(command_, message);
+}
+
+int UsageError(const std::string& command, const std::string& message) {
+    std::fprintf(stderr, "%s: %s (try %s --help)\n", command.c_str(), message.c_str(), command.c_str());
     return kExitUsage;
+}
+
+int HelpOrOperands(const std::string& command, const char* usage, int argc, char** argv,
+                   std::vector<std::string>* operands) {
+    static const option kOptions[] = {{"help", no_argument, nullptr, 'h'}, {nullptr, 0, nullptr, 0}};
+    OptionReader reader(command, argc, argv, kOptions, "h");
+    for (int c; (c = reader.Next()) != -1;) {
+        if (c == 0) return kExitUsage;
+        if (c == 'h') {
+            std::fputs(usage, stdout);
+            return 0;
+        }
+    }
+    *operands = reader.Operands();
+    return -1;
 }
 
 int Failure(const std::string& command, const std::string& message) {

@@ -47,4 +47,13 @@ private:
 // Says on stderr "sunaro-dict COMMAND: MESSAGE" and returns kExitFailure.
 int Failure(const std::string& command, const std::string& message);
 
+// Says on stderr what is wrong with the command line and how to get help;
+// returns kExitUsage.
+int UsageError(const std::string& command, const std::string& message);
+
+// Reads the command line of a command whose one option is --help: -1, with
+// the operands, to go on; otherwise the exit code (0 after the usage).
+int HelpOrOperands(const std::string& command, const char* usage, int argc, char** argv,
+                   std::vector<std::string>* operands);
+
 }  // namespace dicttool

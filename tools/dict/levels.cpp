@@ -1,18 +1,19 @@
 // Reading kanjidic's grades, and the compiled-in list of kana words.
 #include "levels.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <sstream>
 
 #include "euc_convert/euc_convert.h"
+#include "file_read.h"
 
 extern const char kKanaWordsText[];
 
 namespace dicttool {
 
 namespace {
+
+// Debian's kanjidic is about 1 MB.
+constexpr std::uintmax_t kMaxKanjidicBytes = 16u << 20;
 
 bool IsKanjiLead(unsigned char lead) {
     unsigned char row = lead & 0x7F;
@@ -47,18 +48,9 @@ std::string LevelName(int level) {
 }
 
 bool KanjiGrades::Load(const std::string& path, std::string* why) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        *why = std::strerror(errno);
-        return false;
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) {
-        *why = std::strerror(errno);
-        return false;
-    }
-    Parse(text.str());
+    std::string text;
+    if (!ReadWholeFile(path, kMaxKanjidicBytes, "kanjidic", &text, why)) return false;
+    Parse(text);
     if (count_ == 0) {
         *why = "no kanji with a grade in it: not a kanjidic file";
         return false;

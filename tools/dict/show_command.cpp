@@ -26,19 +26,11 @@ const char kShowUsage[] =
 }  // namespace
 
 int RunShow(int argc, char** argv) {
-    static const option kOptions[] = {{"help", no_argument, nullptr, 'h'}, {nullptr, 0, nullptr, 0}};
-    OptionReader reader(kCommand, argc, argv, kOptions, "h");
-    for (int c; (c = reader.Next()) != -1;) {
-        if (c == 0) return kExitUsage;
-        if (c == 'h') {
-            std::fputs(kShowUsage, stdout);
-            return 0;
-        }
-    }
-    std::vector<std::string> operands = reader.Operands();
+    std::vector<std::string> operands;
+    if (int code = HelpOrOperands(kCommand, kShowUsage, argc, argv, &operands); code >= 0) return code;
     std::optional<std::uint64_t> number =
         operands.size() == 2 ? ParseNumber(operands[1], 1000000000) : std::nullopt;
-    if (!number || *number == 0) return reader.UsageError("needs a FILE and a line number from 1");
+    if (!number || *number == 0) return UsageError(kCommand, "needs a FILE and a line number from 1");
     const std::string& path = operands[0];
 
     LinePieceReader file;
