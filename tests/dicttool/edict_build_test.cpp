@@ -6,10 +6,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
 #include "abbreviations.h"
+#include "levels.h"
 #include "line_check.h"
 #include "tool_run.h"
 
@@ -79,6 +81,14 @@ TEST_F(EdictBuild, EveryCommonWordIsWrittenAndPassesTheCheck) {
     std::size_t lines = 0;
     EXPECT_EQ(Findings(output_, &lines), "");
     EXPECT_EQ(lines, static_cast<std::size_t>(written));
+
+    // Every word of the list of kana words is one a line shows.
+    std::set<std::string> headwords;
+    std::istringstream text(ReadFile(output_));
+    for (std::string line; std::getline(text, line);) headwords.insert(line.substr(0, line.find(' ')));
+    const dicttool::KanaWords list;
+    for (const std::string& word : list.Words())
+        EXPECT_TRUE(headwords.contains(word)) << dicttest::Utf8(word) << " is no headword of a common word";
 }
 
 // With every entry and every tag: the few refusals are readings and
