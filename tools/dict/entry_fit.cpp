@@ -8,9 +8,11 @@ namespace dicttool {
 
 namespace {
 
-// The first byte's JIS row: 0x24 hiragana, 0x25 katakana.
+// A first character of JIS row 0x24 (hiragana) or 0x25 (katakana), as the
+// popup makes a reading from: a lead byte, not the ASCII '$' or '%' whose
+// low seven bits are those rows.
 bool StartsWithKana(const std::string& text) {
-    if (text.empty()) return false;
+    if (text.empty() || static_cast<unsigned char>(text[0]) < 0x80) return false;
     unsigned char row = static_cast<unsigned char>(text[0]) & 0x7F;
     return row == 0x24 || row == 0x25;
 }
