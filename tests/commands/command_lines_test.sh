@@ -58,6 +58,23 @@ sunaro-mkfont | 1 | -                                     | fontconfig.s match f
 sunaro-mkfont | 1 | -                                     | cannot read the font /nonexistent.pcf: No such file or directory | /nonexistent.pcf
 sunaro-mkfont | 1 | -                                     | missing/x.fnt cannot be written .*No such file or directory | --output=missing/x.fnt
 sunaro-mkfont | 1 | -                                     | folder is not a plain file                   | --output=folder
+sunaro-dict   | 0 | ^usage: sunaro-dict                   | -                                            | --help
+sunaro-dict   | 0 | ^sunaro-dict [0-9]                    | -                                            | --vers
+sunaro-dict   | 2 | -                                     | unknown option .--bogus. \(try sunaro-dict --help\)$ | --bogus
+sunaro-dict   | 2 | -                                     | unknown command .stray.                      | stray
+sunaro-dict   | 2 | -                                     | .--a. is ambiguous                           | build --a
+sunaro-dict   | 2 | -                                     | .--count. needs a value                      | build --count
+sunaro-dict   | 2 | -                                     | .--all. takes no value                       | build --all=yes
+sunaro-dict   | 2 | -                                     | --level needs one of N5, N4, N3, N2, N1      | build --lev=N6
+sunaro-dict   | 2 | -                                     | needs one FILE \(try sunaro-dict check --help\)$ | check
+sunaro-dict   | 0 | ^sunaro-dict build: wrote 5 entries of level N5 to five.snr | - | build --lev=N5 --count 5 --out=five.snr
+sunaro-dict   | 0 | give a full popup                     | -                                            | check -- five.snr
+sunaro-dict   | 0 | ^Line 2                               | -                                            | show five.snr 2
+sunaro-dict   | 1 | -                                     | cannot read /nonexistent: No such file or directory | check /nonexistent
+sunaro-dict   | 1 | -                                     | cannot read folder: a folder, not a file     | show folder 1
+sunaro-dict   | 1 | -                                     | cannot read /dev/zero: not a regular file    | check /dev/zero
+sunaro-dict   | 1 | -                                     | missing/x.snr cannot be written .*No such file or directory | build --count=5 --output=missing/x.snr
+sunaro-dict   | 1 | -                                     | folder is not a plain file                   | build --count=5 --output=folder
 '
 
 count=0
@@ -88,3 +105,6 @@ printf '%s\n' "$rows" | grep . | while IFS='|' read -r command status out err ar
 done
 [ -f equals.png ] && [ -f spaced.png ] || fail "the snapshots were not written"
 [ -f abbreviated.fnt ] && [ -f spaced.fnt ] || fail "the glyph files were not written"
+if printf '%s\n' "$programs" | grep -q '^sunaro-dict='; then
+    [ -f five.snr ] && [ -f five.snr.NOTICE ] || fail "the dictionary and its notice were not written"
+fi

@@ -301,7 +301,7 @@ TEST_F(BuildCommandTest, CommandLine) {
         {{"--count", "12x"}, "--count needs a number"},
         {{"--level", "N6"}, "--level needs one of N5, N4, N3, N2, N1"},
         {{"--bogus"}, "unknown option '--bogus'"},
-        {{"--a"}, "option '--a' is ambiguous: --all, --all-tags"},
+        {{"--a"}, "option '--a' is ambiguous (--all, --all-tags)"},
         {{"--all=yes"}, "option '--all' takes no value"},
         {{"--count"}, "option '--count' needs a value"},
         {{"-x"}, "unknown option '-x'"},

@@ -15,54 +15,28 @@ std::optional<std::uint64_t> ParseNumber(std::string_view text, std::uint64_t ma
     return value;
 }
 
-OptionReader::OptionReader(std::string command, int argc, char** argv, const option* longOptions,
-                           const char* shortOptions)
-    : command_(std::move(command)), longOptions_(longOptions), shortOptions_(shortOptions) {
-    // ':' asks getopt to tell a missing value apart; it follows a leading '+'.
-    shortOptions_.insert(shortOptions_.starts_with('+') ? 1 : 0, ":");
-    args_.push_back(command_.data());
-    for (int i = 0; i < argc; i++) args_.push_back(argv[i]);
-    args_.push_back(nullptr);
-    optind = 0;  // a fresh scan, as each command starts its own
-    opterr = 0;  // the messages are ours
+namespace {
+
+// The command's name in front of its arguments, as getopt wants them.
+std::vector<char*> WithName(std::string& command, int argc, char** argv) {
+    std::vector<char*> args = {command.data()};
+    args.insert(args.end(), argv, argv + argc);
+    args.push_back(nullptr);
+    return args;
 }
 
-int OptionReader::Next() {
-    int argc = static_cast<int>(args_.size()) - 1;
-    int c = getopt_long(argc, args_.data(), shortOptions_.c_str(), longOptions_, nullptr);
-    if (c != '?' && c != ':') return c;
+}  // namespace
 
-    std::string given = optind >= 1 && optind <= argc ? args_[optind - 1] : "";
-    if (optopt != 0 && !given.starts_with("--")) {
-        UsageError(c == ':' ? std::string("option '-") + static_cast<char>(optopt) + "' needs a value"
-                            : std::string("unknown option '-") + static_cast<char>(optopt) + "'");
-        return 0;
-    }
-    std::string name = given.substr(0, given.find('='));
-    if (c == ':') {
-        UsageError("option '" + name + "' needs a value");
-        return 0;
-    }
-    std::vector<std::string> matches;
-    const option* exact = nullptr;
-    for (const option* o = longOptions_; o->name != nullptr; o++) {
-        std::string full = std::string("--") + o->name;
-        if (full.starts_with(name) && name.size() > 2) matches.push_back(full);
-        if (full == name) exact = o;
-    }
-    if (exact == nullptr && matches.size() == 1) {
-        for (const option* o = longOptions_; o->name != nullptr; o++)
-            if (std::string("--") + o->name == matches[0]) exact = o;
-    }
-    if (exact != nullptr && exact->has_arg == no_argument && given.find('=') != std::string::npos) {
-        UsageError("option '--" + std::string(exact->name) + "' takes no value");
-    } else if (exact == nullptr && matches.size() > 1) {
-        std::string list;
-        for (const std::string& m : matches) list += (list.empty() ? "" : ", ") + m;
-        UsageError("option '" + name + "' is ambiguous: " + list);
-    } else {
-        UsageError("unknown option '" + name + "'");
-    }
+OptionReader::OptionReader(std::string command, int argc, char** argv, const option* longOptions,
+                           const char* shortOptions)
+    : command_(std::move(command)),
+      args_(WithName(command_, argc, argv)),
+      reader_(argc + 1, args_.data(), longOptions, shortOptions) {}
+
+int OptionReader::Next() {
+    int c = reader_.next();
+    if (c != '?') return c;
+    UsageError(reader_.error());
     return 0;
 }
 

@@ -1,5 +1,6 @@
-// The command line of the tool's commands, read by getopt_long: "--opt=value"
-// and "--opt value", "--" ends the options, an unambiguous abbreviation of a
+// The command line of the tool's commands, read as the project's commands
+// read theirs (cmdline::OptionReader, getopt_long): "--opt=value" and
+// "--opt value", "--" ends the options, an unambiguous abbreviation of a
 // long option is taken for it. Every command follows the one convention:
 // results on stdout, messages on stderr, exit status 0 on success, 1 on
 // failure, 2 for a bad command line.
@@ -12,6 +13,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "command_line/option_reader.h"
 
 namespace dicttool {
 
@@ -30,7 +33,7 @@ public:
     // The next option as getopt_long gives it, -1 after the last, or 0 after
     // a bad option, which it has told on stderr.
     int Next();
-    const char* Value() const { return optarg; }
+    const char* Value() const { return reader_.value(); }
     // The arguments that are not options, in order.
     std::vector<std::string> Operands() const;
 
@@ -40,8 +43,7 @@ public:
 private:
     std::string command_;  // "sunaro-dict build"
     std::vector<char*> args_;
-    const option* longOptions_;
-    std::string shortOptions_;
+    cmdline::OptionReader reader_;
 };
 
 // Says on stderr "sunaro-dict COMMAND: MESSAGE" and returns kExitFailure.

@@ -22,11 +22,19 @@ const char kUsage[] =
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Options stand before the command; the command reads its own.
+    // The tool's own options stand before the command, which reads the
+    // rest: the first word that is no option (or the one after "--").
+    int command = 1;
+    while (command < argc && argv[command][0] == '-' && argv[command][1] != '\0' &&
+           std::string(argv[command]) != "--")
+        command++;
+    int options = command;
+    if (command < argc && std::string(argv[command]) == "--") command++;
+
     static const option kOptions[] = {{"help", no_argument, nullptr, 'h'},
                                       {"version", no_argument, nullptr, 'V'},
                                       {nullptr, 0, nullptr, 0}};
-    dicttool::OptionReader reader("sunaro-dict", argc - 1, argv + 1, kOptions, "+h");
+    dicttool::OptionReader reader("sunaro-dict", options - 1, argv + 1, kOptions, "h");
     for (int c; (c = reader.Next()) != -1;) {
         if (c == 0) return dicttool::kExitUsage;
         if (c == 'h') {
@@ -38,24 +46,22 @@ int main(int argc, char** argv) {
             return 0;
         }
     }
-    std::vector<std::string> operands = reader.Operands();
-    if (operands.empty()) {
+    if (command >= argc) {
         std::fputs(kUsage, stderr);
         return dicttool::kExitUsage;
     }
-    // The command's arguments are the tail of argv that getopt left in order.
-    int first = argc - static_cast<int>(operands.size()) + 1;
-    const std::string& command = operands[0];
+    const std::string name = argv[command];
+    int rest = command + 1;
     try {
-        if (command == "build") return dicttool::RunBuild(argc - first, argv + first);
-        if (command == "check") return dicttool::RunCheck(argc - first, argv + first);
-        if (command == "show") return dicttool::RunShow(argc - first, argv + first);
+        if (name == "build") return dicttool::RunBuild(argc - rest, argv + rest);
+        if (name == "check") return dicttool::RunCheck(argc - rest, argv + rest);
+        if (name == "show") return dicttool::RunShow(argc - rest, argv + rest);
     } catch (const std::exception& error) {
-        return dicttool::Failure("sunaro-dict " + command, error.what());
+        return dicttool::Failure("sunaro-dict " + name, error.what());
     }
-    if (command == "help") {
+    if (name == "help") {
         std::fputs(kUsage, stdout);
         return 0;
     }
-    return reader.UsageError("unknown command '" + command + "'");
+    return reader.UsageError("unknown command '" + name + "'");
 }
