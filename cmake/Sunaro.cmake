@@ -18,12 +18,13 @@ endfunction()
 # executables run in parallel. A test that hangs fails after two minutes.
 # SERIAL tests run with no other test beside them: those that start an X
 # server and time its answers, which a machine busy with a build of tests
-# could not give them.
+# could not give them. They carry the label "desktop" (ctest -LE desktop
+# leaves them out).
 function(sunaro_test name)
   cmake_parse_arguments(ARG "SERIAL" "" "DEPS" ${ARGN})
   set(serial)
   if(ARG_SERIAL)
-    set(serial RUN_SERIAL TRUE)
+    set(serial RUN_SERIAL TRUE LABELS desktop)
   endif()
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
