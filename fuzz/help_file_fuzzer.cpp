@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "fuzz_input.h"
-#include "platform/user/help.h"
-#include "platform/user/text_wrap.h"
+#include "platform/user/help/help.h"
+#include "platform/user/look/text_wrap.h"
 
 namespace {
 

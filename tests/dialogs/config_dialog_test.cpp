@@ -12,7 +12,7 @@
 #include "dialogs/dialog_driver.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/dialog.h"
-#include "platform/user/help.h"
+#include "platform/user/help/help.h"
 #include "popup_timer/popup_timer.h"
 #include "program_globals/program_globals.h"
 #include "resources/resource_ids.h"

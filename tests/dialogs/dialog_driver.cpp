@@ -7,7 +7,7 @@
 #include "dialogs/path_dialogs.h"
 #include "platform/kernel/profile.h"
 #include "platform/user/dialog.h"
-#include "platform/user/help.h"
+#include "platform/user/help/help.h"
 #include "platform/user/user_driver.h"
 #include "program_globals/program_globals.h"
 #include "resources/program_resources.h"

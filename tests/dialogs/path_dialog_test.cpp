@@ -16,7 +16,7 @@
 #include "dialogs/path_dialogs.h"
 #include "platform/kernel/rect.h"
 #include "platform/user/dialog.h"
-#include "platform/user/help.h"
+#include "platform/user/help/help.h"
 #include "resources/resource_ids.h"
 #include "settings/settings.h"
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/display/display.h"
+#include "platform/display/virtual_keys.h"
 #include "platform/display/x11/x11_keys.h"
-#include "platform/user/virtual_keys.h"
 
 namespace display {
 namespace {

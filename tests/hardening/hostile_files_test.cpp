@@ -24,7 +24,7 @@
 #include "gtest/gtest.h"
 #include "kernel/scratch_folder.h"
 #include "platform/kernel/profile.h"
-#include "platform/user/help.h"
+#include "platform/user/help/help.h"
 #include "render/glyph_cache.h"
 #include "render/glyph_fixture.h"
 #include "render/glyph_message.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/user/help.h"
+#include "platform/user/help/help.h"
 #include "platform/user/user.h"
 #include "resources/program_resources.h"
 #include "resources/resource_ids.h"

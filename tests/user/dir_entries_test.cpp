@@ -1,5 +1,5 @@
 // Pattern splitting, matching and listing behind DlgDirList, on a temporary tree.
-#include "platform/user/dir_entries.h"
+#include "platform/user/dialog/dir_entries.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,7 +1,7 @@
 // The help file format: topics, the index, paragraphs, errors, text conversion.
 #include <gtest/gtest.h>
 
-#include "platform/user/help.h"
+#include "platform/user/help/help.h"
 
 using user::help::HelpFile;
 

@@ -1,5 +1,5 @@
 // Word wrapping of static text and help paragraphs, with a fixed 8-pixel font.
-#include "platform/user/text_wrap.h"
+#include "platform/user/look/text_wrap.h"
 
 #include <gtest/gtest.h>
 

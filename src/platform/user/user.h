@@ -13,10 +13,10 @@
 
 #include <cstdint>
 
+#include "platform/display/virtual_keys.h"
 #include "platform/kernel/resource_api.h"  // MAKEINTRESOURCE
 #include "platform/kernel/wintypes.h"
 #include "platform/user/lparam_pointer.h"
-#include "platform/user/virtual_keys.h"
 
 // ---- procedures ----
 using WindowProcedure = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);

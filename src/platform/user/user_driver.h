@@ -10,11 +10,11 @@
 
 namespace user {
 
-// The display the window layer shows on and takes input from; it must
-// outlive every window. Before any is set, a headless 640x480 display is made
-// on first use.
+// Connects the window layer, all its rooms, to the display it shows on and
+// takes input from, which must outlive every window. There is none until
+// the caller connects one: CreateWindow and GetMessage refuse before, as a
+// programmer's error. nullptr disconnects it once no window is left.
 void SetDisplay(display::Display* display);
-display::Display& CurrentDisplay();
 
 // Dispatches every queued message, pending input event and due timer at the
 // current clock, without waiting; returns how many messages it dispatched.

@@ -1,7 +1,7 @@
 #include "platform/display/x11/x11_keys.h"
 
 #include "platform/display/display.h"
-#include "platform/user/virtual_keys.h"
+#include "platform/display/virtual_keys.h"
 
 namespace display {
 namespace {
