@@ -1,0 +1,4 @@
+// Stands below high/, yet includes it.
+#pragma once
+
+#include "high/high.h"
