@@ -97,7 +97,6 @@ TEST_F(InputTest, ModalLoopBlocksItsOwnersInputUntilItEnds) {
     HWND modal = Make(WS_POPUP | WS_VISIBLE | WS_CAPTION, 200, 200, 100, 100, owner);
     user::RunPendingMessages();
     Record().log.clear();
-    bool finished = false;
     bool ownerWasEnabled = true;
     const DWORD t = clock.now();
     screen.at(t + 10, [&] {
@@ -106,12 +105,12 @@ TEST_F(InputTest, ModalLoopBlocksItsOwnersInputUntilItEnds) {
         screen.key('Q', 'q');
     });
     screen.at(t + 20, [&] { screen.click(250, 250); });
-    // Set from a message, as a modal window's own handler would.
+    // Ended from inside the loop, as a modal window's own handler would.
     screen.at(t + 30, [&] {
-        finished = true;
+        user::EndModalLoop(modal);
         PostMessage(modal, WM_USER, 0, 0);
     });
-    EXPECT_TRUE(user::RunModalLoop(owner, modal, &finished, nullptr));
+    EXPECT_TRUE(user::RunModalLoop(owner, modal, nullptr, nullptr));
     EXPECT_FALSE(ownerWasEnabled);
     EXPECT_TRUE(IsWindowEnabled(owner));
     EXPECT_EQ(Record().count(owner, WM_LBUTTONDOWN), 0);

@@ -64,4 +64,15 @@ TEST_F(MessageBoxTest, KeysAndClicksChooseTheButtons) {
     }
 }
 
+// A box that goes without an answer (its owner closed, taking it along)
+// ends its modal loop with it rather than waiting for a button for good.
+TEST_F(MessageBoxTest, ABoxDestroyedWithItsOwnerEndsWithoutAnAnswer) {
+    HWND owner = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 200, 100, HWND{}, "Owner");
+    user::RunPendingMessages();
+    screen.at(clock.now() + 10, [&] { PostMessage(owner, WM_CLOSE, 0, 0); });
+    EXPECT_EQ(MessageBox(owner, "Text", "Caption", MB_OKCANCEL), 0);
+    EXPECT_FALSE(IsWindow(owner));
+    EXPECT_EQ(user::LiveWindowCount(), 0u);
+}
+
 }  // namespace

@@ -497,14 +497,26 @@ void MessageBeep(UINT type);
 // ---- inside the platform and for tests ----
 namespace user {
 
+// What a modal window does once its owner is disabled and before its loop
+// runs: its first messages, showing itself, taking the focus.
+using ModalStart = void (*)(HWND modal);
 // Whether a message run by RunModalLoop is the modal window's own keyboard
 // handling (a dialog's IsDialogMessage); true when it consumed the message.
 using ModalFilter = bool (*)(HWND modal, MSG* msg);
 
-// Runs messages until *finished becomes true, with `owner` (if any) disabled
-// meanwhile and enabled again after; input to disabled windows is dropped.
-// A WM_QUIT met on the way ends the loop and is posted again for the outer
-// loop. Returns false when it ended on WM_QUIT.
-bool RunModalLoop(HWND owner, HWND modal, const bool* finished, ModalFilter filter);
+// Runs a modal window (a dialog box, a message box): disables `owner` (if
+// any, and enabled), so that it gets no input, calls `start` (if any), then
+// runs messages, each through `filter` (if any) first, until
+// EndModalLoop(modal) or until the modal window is gone. EndModalLoop
+// enables the owner again at once, before the modal window hides, so the
+// activation goes back to it; when the modal window hid without it (it was
+// destroyed), the owner is enabled as the loop ends and takes the
+// activation if no window has it. A WM_QUIT met on the way ends the loop
+// and is posted again for the outer loop. Returns false when it ended on
+// WM_QUIT.
+bool RunModalLoop(HWND owner, HWND modal, ModalStart start, ModalFilter filter);
+// Ends the innermost run of `modal`, from inside it (EndDialog, a message
+// box's button); nothing when `modal` is not running.
+void EndModalLoop(HWND modal);
 
 }  // namespace user

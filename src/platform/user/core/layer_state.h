@@ -1,7 +1,7 @@
 // Everything the core of the window layer keeps between calls, in one
 // record: the windows and their z-order, the queue, the input state and its
-// owners, the timers, the running move, the icons, the DCs lent out and the
-// pointer tokens. ResetWindowLayer puts all of it back to its start at once,
+// owners, the timers, the modal runs, the running move, the icons, the DCs
+// lent out and the pointer tokens. ResetWindowLayer puts all of it back to its start at once,
 // with the menus' own record (menu/menu_state.h), so what one test did never
 // reaches the next.
 //
@@ -65,6 +65,13 @@ struct Timer {
     TimerProcedure procedure;
 };
 
+// A modal window's run (RunModalLoop).
+struct ModalRun {
+    HWND modal;
+    HWND disabledOwner;  // the owner the run disabled, until it is enabled again
+    bool ended = false;
+};
+
 struct MoveState {
     HWND window;
     POINT grab;
@@ -104,6 +111,7 @@ struct LayerState {
     InputState input;
     InputOwners owners;
     std::vector<Timer> timers;
+    std::vector<ModalRun> modalRuns;  // innermost last
     std::optional<MoveState> move;
     kernel::HandleTable<HICON, IconImage, 8> icons;
     std::map<std::string, HICON> loadedIcons;  // by lower-case resource name

@@ -24,7 +24,6 @@ struct DialogState : ClassData {
     int baseY = 16;                 // the font's character height
     std::vector<DialogItem> items;  // in template order: the tab order
     HWND lastFocus;
-    HWND disabledOwner;  // the owner DialogBox disabled, enabled again by EndDialog
     bool ended = false;
     int result = 0;
 };

@@ -2,7 +2,8 @@
 // question, exclamation, information), the text (broken into lines at '\n'
 // and wrapped) and a row of push buttons. Enter presses the default button,
 // Escape the Cancel button (or OK when there is no Cancel); the system menu's
-// Close does the same as Escape. Runs with the owner disabled.
+// Close does the same as Escape. Runs in the modal loop, with the owner
+// disabled until it is answered.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -85,9 +86,11 @@ LPCSTR IconFor(UINT style) {
     }
 }
 
-void Finish(Box& b, int id) {
+// The box's answer; its modal run ends, its owner enabled again at once.
+void Finish(HWND h, Box& b, int id) {
     b.done = true;
     b.result = id;
+    user::EndModalLoop(h);
 }
 
 int ButtonAt(const Box& b, POINT p) {
@@ -153,14 +156,15 @@ LRESULT BoxProcedure(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             b->pressed = -1;
             if (GetCapture() == h) ReleaseCapture();
             InvalidateRect(h, nullptr, FALSE);
-            if (was >= 0 && ButtonAt(*b, p) == was) Finish(*b, b->buttons[static_cast<std::size_t>(was)].id);
+            if (was >= 0 && ButtonAt(*b, p) == was)
+                Finish(h, *b, b->buttons[static_cast<std::size_t>(was)].id);
             return 0;
         }
         case WM_KEYDOWN:
             if (wParam == VK_RETURN || wParam == VK_SPACE) {
-                Finish(*b, b->buttons[static_cast<std::size_t>(b->focus)].id);
+                Finish(h, *b, b->buttons[static_cast<std::size_t>(b->focus)].id);
             } else if (wParam == VK_ESCAPE) {
-                Finish(*b, b->escapeId);
+                Finish(h, *b, b->escapeId);
             } else if (wParam == VK_TAB || wParam == VK_RIGHT || wParam == VK_LEFT) {
                 const int n = static_cast<int>(b->buttons.size());
                 const bool back = wParam == VK_LEFT || (GetKeyState(VK_SHIFT) & 0x8000);
@@ -171,15 +175,22 @@ LRESULT BoxProcedure(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CHAR: {
             const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(wParam)));
             for (const Button& button : b->buttons)
-                if (c && paint::MnemonicOf(button.label) == c) Finish(*b, button.id);
+                if (c && paint::MnemonicOf(button.label) == c) Finish(h, *b, button.id);
             return 0;
         }
         case WM_CLOSE:
-            Finish(*b, b->escapeId);
+            Finish(h, *b, b->escapeId);
             return 0;
         default:
             return DefWindowProc(h, message, wParam, lParam);
     }
+}
+
+// The box's first steps in its modal run, its owner disabled.
+void ShowBox(HWND h) {
+    ShowWindow(h, SW_SHOW);
+    SetFocus(h);
+    UpdateWindow(h);
 }
 
 bool RegisterBoxClass() {
@@ -243,11 +254,8 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
                           HMENU{}, HINSTANCE{}, nullptr);
     if (!h) return 0;
     SetClassData(h, std::make_unique<BoxLink>(&box));
-    if (HMENU sys = GetSystemMenu(h, FALSE)) (void)sys;
-    ShowWindow(h, SW_SHOW);
-    SetFocus(h);
-    UpdateWindow(h);
-    user::RunModalLoop(top, h, &box.done, nullptr);
+    // A box destroyed before it was answered (with its owner) ends its loop too.
+    user::RunModalLoop(top, h, ShowBox, nullptr);
     // The owner is enabled again; it takes the activation back as the box goes.
     SetClassData(h, nullptr);
     if (IsWindow(h)) DestroyWindow(h);
