@@ -181,14 +181,14 @@ std::string ExecValue(std::string_view program) {
 
 bool ReadEntryFile(const std::string& path, std::string& text) {
     text.clear();
-    const int fd = kernel::OpenRegularFile(path.c_str(), O_RDONLY);
-    if (fd < 0) return false;
+    kernel::FileDescriptor fd = kernel::OpenRegularFile(path.c_str(), O_RDONLY);
+    if (!fd) return false;
     char buffer[4096];
     ssize_t n;
-    while ((n = ::read(fd, buffer, sizeof buffer)) > 0 && text.size() < 65536)
+    while ((n = ::read(fd.get(), buffer, sizeof buffer)) > 0 && text.size() < 65536)
         text.append(buffer, static_cast<std::size_t>(n));
     const int error = errno;
-    ::close(fd);
+    fd.close();
     errno = n < 0 ? error : EFBIG;
     return n == 0;
 }

@@ -90,16 +90,15 @@ const char* TextEncodingName(int encoding) {
 int WarnIfDictionaryNotEucJp(const char* path) {
     static char sample[kSampleSize];
     // Only a regular file is looked at: a pipe or a device counts as missing.
-    int file = kernel::OpenRegularFile(path, O_RDONLY);
-    if (file < 0) return kEncodingEucJp;
+    const kernel::FileDescriptor file = kernel::OpenRegularFile(path, O_RDONLY);
+    if (!file) return kEncodingEucJp;
     int length = 0;
     while (length < kSampleSize) {
-        ssize_t n = ::read(file, sample + length, static_cast<size_t>(kSampleSize - length));
+        ssize_t n = ::read(file.get(), sample + length, static_cast<size_t>(kSampleSize - length));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         length += static_cast<int>(n);
     }
-    ::close(file);
 
     int encoding = GuessTextEncoding(sample, length);
     if (encoding == kEncodingEucJp) return encoding;

@@ -44,22 +44,10 @@ void TellSettingsNotRead(const std::string& why) {
 
 }  // namespace
 
-int ReadSettings(const char* fileName) {
-    kernel::ProfileReading found =
-        fileName ? kernel::BeginProfileReading(fileName) : kernel::ProfileReading::Missing;
-    if (found != kernel::ProfileReading::Read) {
-        kernel::EndProfileReading();
-        SetDefaultSettings();
-        if (found == kernel::ProfileReading::NoFolder) {
-            TellSettingsNotRead(kernel::WindowsDirectoryProblem());
-        } else if (found == kernel::ProfileReading::TooLarge) {
-            TellSettingsNotRead(kernel::ProfilePath(fileName) + " is larger than 1 MB");
-        } else if (fileName && !WriteSettings(fileName)) {
-            std::fprintf(stderr, "sunaro: the settings cannot be saved: %s\n", SettingsWriteProblem());
-        }
-        return 0;
-    }
+namespace {
 
+// Every key, from the one reading of the file that is open.
+void ReadSettingsKeys(const char* fileName) {
     GetPrivateProfileString(kGeneralSetup, "FontPath", "", Settings.FontPath, kPathReadSize, fileName);
     if (Settings.FontPath[0] != '\0') {
         std::strncpy(FontFolder, Settings.FontPath, kFontFolderSize - 1);
@@ -89,8 +77,29 @@ int ReadSettings(const char* fileName) {
 
     Settings.Time = static_cast<WORD>(GetPrivateProfileInt(kPopupSetup, "Time", 0, fileName));
     Settings.Area = static_cast<std::int16_t>(GetPrivateProfileInt(kPopupSetup, "Area", 0, fileName));
-    kernel::EndProfileReading();
-    return 1;
+}
+
+}  // namespace
+
+int ReadSettings(const char* fileName) {
+    kernel::ProfileReading found;
+    {
+        const kernel::ScopedProfileReading reading(fileName);
+        found = reading.found();
+        if (found == kernel::ProfileReading::Read) {
+            ReadSettingsKeys(fileName);
+            return 1;
+        }
+    }
+    SetDefaultSettings();
+    if (found == kernel::ProfileReading::NoFolder) {
+        TellSettingsNotRead(kernel::WindowsDirectoryProblem());
+    } else if (found == kernel::ProfileReading::TooLarge) {
+        TellSettingsNotRead(kernel::ProfilePath(fileName) + " is larger than 1 MB");
+    } else if (fileName && !WriteSettings(fileName)) {
+        std::fprintf(stderr, "sunaro: the settings cannot be saved: %s\n", SettingsWriteProblem());
+    }
+    return 0;
 }
 
 const char* SettingsWriteProblem() {
@@ -119,7 +128,7 @@ int WriteSettings(const char* fileName) {
     // The keys are set one by one, in their order, but the file is replaced
     // once at the end: a program stopped half way leaves the old settings or
     // the new ones, never a mixture.
-    kernel::BeginProfileBatch(fileName);
+    kernel::ScopedProfileBatch batch(fileName);
     int ok = WritePathSettings(fileName);
     ok &= WriteNumber(kIndexSetup, "SkillLevel", Settings.SkillLevel, fileName);
     // 2 chooses the list of 2010 and is kept; any other value is on or off.
@@ -135,6 +144,6 @@ int WriteSettings(const char* fileName) {
     ok &= WriteNumber(kPopupSetup, "Time", Settings.Time, fileName);
     ok &= WriteNumber(kPopupSetup, "Area", Settings.Area, fileName);
     ok &= WriteColorSettings(fileName);
-    ok &= kernel::EndProfileBatch() ? 1 : 0;
+    ok &= batch.commit() ? 1 : 0;
     return ok;
 }

@@ -246,21 +246,34 @@ TEST(ProfileWrite, FailureLeavesOldFileByteForByte) {
 TEST(ProfileBatch, ReplacesTheFileOnceAtItsEnd) {
     ScratchFolder folder;
     folder.write(kIni, "[A]\nk=1\n");
-    kernel::BeginProfileBatch(kIni);
-    EXPECT_EQ(WritePrivateProfileString("A", "k", "2", kIni), TRUE);
-    EXPECT_EQ(WritePrivateProfileString("B", "n", "3", kIni), TRUE);
-    EXPECT_EQ(GetPrivateProfileInt("A", "k", 0, kIni), 2);
-    EXPECT_EQ(folder.read(kIni), "[A]\nk=1\n");
-    EXPECT_TRUE(kernel::EndProfileBatch());
+    {
+        kernel::ScopedProfileBatch batch(kIni);
+        EXPECT_EQ(WritePrivateProfileString("A", "k", "2", kIni), TRUE);
+        EXPECT_EQ(WritePrivateProfileString("B", "n", "3", kIni), TRUE);
+        EXPECT_EQ(GetPrivateProfileInt("A", "k", 0, kIni), 2);
+        EXPECT_EQ(folder.read(kIni), "[A]\nk=1\n");
+        EXPECT_TRUE(batch.commit());
+    }
     EXPECT_EQ(folder.read(kIni), "[A]\nk=2\n\n[B]\nn=3\n");
 
-    kernel::BeginProfileBatch(kIni);
-    EXPECT_EQ(WritePrivateProfileString("A", "k", "9", kIni), TRUE);
-    kernel::SetWriteFaultHook(FailRename);
-    EXPECT_FALSE(kernel::EndProfileBatch());
-    kernel::SetWriteFaultHook(nullptr);
+    {
+        kernel::ScopedProfileBatch batch(kIni);
+        EXPECT_EQ(WritePrivateProfileString("A", "k", "9", kIni), TRUE);
+        kernel::SetWriteFaultHook(FailRename);
+        EXPECT_FALSE(batch.commit());
+        kernel::SetWriteFaultHook(nullptr);
+    }
     EXPECT_EQ(folder.read(kIni), "[A]\nk=2\n\n[B]\nn=3\n");
     EXPECT_EQ(GetPrivateProfileInt("A", "k", 0, kIni), 2);
+
+    // A batch left without its commit changes nothing, and reads see the
+    // file again once it is gone.
+    {
+        kernel::ScopedProfileBatch batch(kIni);
+        EXPECT_EQ(WritePrivateProfileString("A", "k", "7", kIni), TRUE);
+    }
+    EXPECT_EQ(GetPrivateProfileInt("A", "k", 0, kIni), 2);
+    EXPECT_EQ(folder.read(kIni), "[A]\nk=2\n\n[B]\nn=3\n");
 }
 
 TEST(ProfileWrite, FolderThatCannotBeMadeFails) {

@@ -11,15 +11,16 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/kernel/file_descriptor.h"
+#include "platform/kernel/kernel_state.h"
 #include "platform/kernel/profile.h"
 
 namespace kernel {
 namespace {
 
-WriteFaultHook faultHook = nullptr;
-
 // A step the test hook fails fails as a full disk would.
 bool Fails(WriteStep step, std::size_t offset) {
+    const WriteFaultHook faultHook = detail::Kernel().writeFaultHook;
     if (!faultHook || !faultHook(step, offset)) return false;
     errno = ENOSPC;
     return true;
@@ -28,12 +29,12 @@ bool Fails(WriteStep step, std::size_t offset) {
 // Pieces small enough that a test can stop a write in its middle.
 constexpr std::size_t kPiece = 512;
 
-bool WriteAll(int fd, std::string_view content) {
+bool WriteAll(const FileDescriptor& fd, std::string_view content) {
     std::size_t done = 0;
     while (done < content.size()) {
         if (Fails(WriteStep::Write, done)) return false;
         std::size_t n = std::min(kPiece, content.size() - done);
-        ssize_t w = ::write(fd, content.data() + done, n);
+        ssize_t w = ::write(fd.get(), content.data() + done, n);
         if (w < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -116,7 +117,7 @@ std::string Failure(const char* step, int error) {
 }  // namespace
 
 void SetWriteFaultHook(WriteFaultHook hook) {
-    faultHook = hook;
+    detail::Kernel().writeFaultHook = hook;
 }
 
 void IgnoreFileSizeSignal() {
@@ -160,29 +161,29 @@ bool PendingReplacement::Write(const std::string& path, std::string_view content
     std::string base = target.substr(target.rfind('/') == std::string::npos ? 0 : target.rfind('/') + 1);
     SweepAbandonedTemporaries(folder, base);
     std::string temp;
-    int fd = -1;
+    FileDescriptor fd;
     int error = 0;
     if (Fails(WriteStep::Open, 0)) {
         error = errno;
     } else {
         const std::string stem = folder + "/." + base + ".tmp" + std::to_string(::getpid()) + ".";
-        for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        for (int attempt = 0; attempt < 100 && !fd; ++attempt) {
             temp = stem;
             temp += std::to_string(attempt);
             // A new file gets the usual mode less the umask; an old one's mode is copied below.
-            fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            fd.reset(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
             error = errno;
-            if (fd < 0 && errno != EEXIST) break;
+            if (!fd && errno != EEXIST) break;
         }
     }
-    if (fd < 0) return fail(Failure("a temporary file", error));
+    if (!fd) return fail(Failure("a temporary file", error));
 
     const char* step = nullptr;
-    if (exists && ::fchmod(fd, old.st_mode & 07777) != 0) step = "permissions";
+    if (exists && ::fchmod(fd.get(), old.st_mode & 07777) != 0) step = "permissions";
     if (!step && !WriteAll(fd, content)) step = "writing";
-    if (!step && (Fails(WriteStep::Sync, content.size()) || ::fsync(fd) != 0)) step = "sync";
+    if (!step && (Fails(WriteStep::Sync, content.size()) || ::fsync(fd.get()) != 0)) step = "sync";
     if (step) error = errno;
-    if (::close(fd) != 0 && !step) {
+    if (!fd.close() && !step) {
         step = "closing";
         error = errno;
     }
@@ -212,11 +213,8 @@ bool PendingReplacement::Commit(std::string* why) {
     temp_.clear();
     // The rename itself reaches the disk only with the folder synced; the new
     // file is in place either way, so a failure here is not reported.
-    int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    if (const FileDescriptor dir(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); dir)
+        ::fsync(dir.get());
     return true;
 }
 

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/kernel/kernel_state.h"
+
 namespace kernel {
 namespace {
 
@@ -21,16 +23,16 @@ public:
 };
 
 MonotonicClock monotonicClock;
-Clock* currentClock = &monotonicClock;
 
 }  // namespace
 
 Clock& CurrentClock() {
-    return *currentClock;
+    Clock* clock = detail::Kernel().clock;
+    return clock ? *clock : monotonicClock;
 }
 
 void SetClock(Clock* clock) {
-    currentClock = clock ? clock : &monotonicClock;
+    detail::Kernel().clock = clock;
 }
 
 }  // namespace kernel

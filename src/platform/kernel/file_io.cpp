@@ -17,84 +17,47 @@
 
 #include <cerrno>
 #include <climits>
-#include <map>
-#include <string>
+#include <utility>
 
 #include "platform/kernel/atomic_file.h"
+#include "platform/kernel/kernel_state.h"
 #include "platform/kernel/regular_file.h"
 
 namespace {
 
-// What tells one file from another, and a file from itself after a change
-// of its owner or permissions (which could refuse a new open).
-struct Identity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    mode_t mode = 0;
-    uid_t owner = 0;
-    gid_t group = 0;
-    timespec changed{};
+using kernel::FileDescriptor;
+using kernel::detail::FileIdentity;
+using kernel::detail::OpenFile;
 
-    static Identity Of(const struct stat& st) {
-        return Identity{st.st_dev, st.st_ino, st.st_mode, st.st_uid, st.st_gid, st.st_ctim};
-    }
-    bool operator==(const Identity& o) const {
-        return device == o.device && inode == o.inode && mode == o.mode && owner == o.owner &&
-               group == o.group && changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
-    }
-};
-
-struct OpenFile {
-    int mode = OF_READ;
-    off_t position = 0;
-    std::string path;  // for a file opened for reading
-    Identity identity;
-};
-
-// A closed file's descriptor, kept for the next open of its path.
-struct KeptFile {
-    int fd = -1;
-    std::string path;
-    Identity identity;
-};
-
-std::map<int, OpenFile>& OpenFiles() {
-    static std::map<int, OpenFile> files;
-    return files;
+kernel::detail::FileState& Files() {
+    return kernel::detail::Kernel().files;
 }
-KeptFile kept;
-std::size_t opens = 0;
 
 OpenFile* Issued(HFILE file) {
-    auto it = OpenFiles().find(file);
-    return it == OpenFiles().end() ? nullptr : &it->second;
+    auto it = Files().open.find(file);
+    return it == Files().open.end() ? nullptr : &it->second;
 }
 
-void CloseKept() {
-    if (kept.fd >= 0) ::close(kept.fd);
-    kept.fd = -1;
-}
-
-// The kept descriptor when `path` still names its file, unchanged; -1 else.
-int TakeKept(LPCSTR path, Identity& identity) {
-    if (kept.fd < 0 || kept.path != path) return -1;
+// The kept descriptor when `path` still names its file, unchanged; none else.
+FileDescriptor TakeKept(LPCSTR path, FileIdentity& identity) {
+    kernel::detail::KeptFile& kept = Files().kept;
+    if (!kept.fd || kept.path != path) return FileDescriptor();
     struct stat st {};
-    if (::stat(path, &st) != 0 || !S_ISREG(st.st_mode) || !(Identity::Of(st) == kept.identity)) {
-        CloseKept();
-        return -1;
+    if (::stat(path, &st) != 0 || !S_ISREG(st.st_mode) || !(FileIdentity::Of(st) == kept.identity)) {
+        kept.fd.reset();
+        return FileDescriptor();
     }
     identity = kept.identity;
-    const int fd = kept.fd;
-    kept.fd = -1;
-    return fd;
+    return std::move(kept.fd);
 }
 
-HFILE Issue(int fd, int mode, LPCSTR path, const Identity& identity) {
-    OpenFile& f = OpenFiles()[fd];
-    f = OpenFile{mode, 0, {}, identity};
+HFILE Issue(FileDescriptor fd, int mode, LPCSTR path, const FileIdentity& identity) {
+    const HFILE file = fd.get();
+    OpenFile& f = Files().open[file];
+    f = OpenFile{std::move(fd), mode, 0, {}, identity};
     if (mode == OF_READ) f.path = path;
-    ++opens;
-    return fd;
+    ++Files().opens;
+    return file;
 }
 
 }  // namespace
@@ -116,14 +79,14 @@ HFILE _lopen(LPCSTR path, int mode) {
         default:
             return HFILE_ERROR;
     }
-    Identity identity;
+    FileIdentity identity;
     if (mode == OF_READ) {
-        if (int fd = TakeKept(path, identity); fd >= 0) return Issue(fd, mode, path, identity);
+        if (FileDescriptor fd = TakeKept(path, identity)) return Issue(std::move(fd), mode, path, identity);
     }
     struct stat st {};
-    int fd = kernel::OpenRegularFile(path, flags, &st);
-    if (fd < 0) return HFILE_ERROR;
-    return Issue(fd, mode, path, Identity::Of(st));
+    FileDescriptor fd = kernel::OpenRegularFile(path, flags, &st);
+    if (!fd) return HFILE_ERROR;
+    return Issue(std::move(fd), mode, path, FileIdentity::Of(st));
 }
 
 LONG _llseek(HFILE file, LONG offset, int origin) {
@@ -175,29 +138,28 @@ UINT _lwrite(HFILE file, const void* buffer, UINT count) {
 }
 
 HFILE _lclose(HFILE file) {
-    auto it = OpenFiles().find(file);
-    if (it == OpenFiles().end()) return HFILE_ERROR;
+    auto it = Files().open.find(file);
+    if (it == Files().open.end()) return HFILE_ERROR;
     OpenFile& f = it->second;
     if (f.mode == OF_READ) {
-        CloseKept();
-        kept.fd = file;
+        // The one kept before is closed as this one takes its place.
+        kernel::detail::KeptFile& kept = Files().kept;
+        kept.fd = std::move(f.fd);
         kept.path.swap(f.path);
         kept.identity = f.identity;
-    } else {
-        ::close(file);
     }
-    OpenFiles().erase(it);
+    Files().open.erase(it);  // a file opened for writing is closed here
     return 0;
 }
 
 namespace kernel {
 
 std::size_t FileOpenCount() {
-    return opens;
+    return Files().opens;
 }
 
 std::size_t OpenFileCount() {
-    return OpenFiles().size();
+    return Files().open.size();
 }
 
 }  // namespace kernel

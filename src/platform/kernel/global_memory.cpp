@@ -4,11 +4,11 @@
 #include <new>
 
 #include "platform/kernel/global_memory_table.h"
+#include "platform/kernel/kernel_state.h"
 
 namespace kernel {
 namespace {
 
-bool allocFails = false;
 // A block's size is kept below 16 MB: far more than the program needs, and a
 // size from bad data cannot exhaust the machine.
 constexpr DWORD kLargestBlock = 16u << 20;
@@ -16,8 +16,7 @@ constexpr DWORD kLargestBlock = 16u << 20;
 }  // namespace
 
 HandleTable<HGLOBAL, GlobalBlock>& GlobalBlocks() {
-    static HandleTable<HGLOBAL, GlobalBlock> table;
-    return table;
+    return detail::Kernel().memory.blocks;
 }
 
 std::size_t LiveGlobalBlocks() {
@@ -25,13 +24,13 @@ std::size_t LiveGlobalBlocks() {
 }
 
 void SetGlobalAllocFailure(bool fail) {
-    allocFails = fail;
+    detail::Kernel().memory.allocFails = fail;
 }
 
 }  // namespace kernel
 
 HGLOBAL GlobalAlloc(UINT flags, DWORD size) {
-    if (kernel::allocFails || size > kernel::kLargestBlock) return HGLOBAL{};
+    if (kernel::detail::Kernel().memory.allocFails || size > kernel::kLargestBlock) return HGLOBAL{};
     kernel::GlobalBlock block;
     // At least one byte, so a locked empty block still has an address.
     block.bytes.reset(new (std::nothrow) unsigned char[size ? size : 1]);

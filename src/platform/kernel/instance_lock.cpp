@@ -8,7 +8,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
+#include "platform/kernel/file_descriptor.h"
+#include "platform/kernel/kernel_state.h"
 #include "platform/kernel/private_folder.h"
 #include "platform/kernel/windows_directory.h"
 
@@ -20,9 +23,6 @@ std::string LockFolder() {
     if (runtime && runtime[0] == '/' && PrivateFolderProblem(runtime).empty()) return runtime;
     return WindowsDirectory();
 }
-
-// Held open for the rest of the process's life, and never inherited.
-int heldLock = -1;
 
 }  // namespace
 
@@ -38,12 +38,13 @@ std::string DisplayLockName(const std::string& display) {
 }
 
 void ReleaseDisplayLock() {
-    if (heldLock >= 0) ::close(heldLock);
-    heldLock = -1;
+    detail::Kernel().instanceLock.reset();
 }
 
 InstanceLock TakeDisplayLock(const std::string& display, std::string* why) {
-    if (heldLock >= 0) return InstanceLock::Taken;
+    // Held open for the rest of the process's life, and never inherited.
+    FileDescriptor& held = detail::Kernel().instanceLock;
+    if (held) return InstanceLock::Taken;
     std::string folder = LockFolder();
     if (folder.empty()) {
         if (why) *why = WindowsDirectoryProblem();
@@ -51,28 +52,27 @@ InstanceLock TakeDisplayLock(const std::string& display, std::string* why) {
     }
     std::string path = folder + "/" + DisplayLockName(display);
     // Not through a link, and never waiting on something else planted there.
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    FileDescriptor fd(::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
     struct stat st {};
-    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())) {
-        ::close(fd);
-        fd = -1;
+    if (fd && (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())) {
+        fd.reset();
         errno = EPERM;
     }
-    if (fd < 0) {
+    if (!fd) {
         if (why) *why = path + " cannot be opened (" + std::strerror(errno) + ")";
         return InstanceLock::Unavailable;
     }
     int locked;
-    do locked = ::flock(fd, LOCK_EX | LOCK_NB);
+    do locked = ::flock(fd.get(), LOCK_EX | LOCK_NB);
     while (locked != 0 && errno == EINTR);
     if (locked != 0) {
         int error = errno;
-        ::close(fd);
+        fd.reset();
         if (error == EWOULDBLOCK) return InstanceLock::HeldElsewhere;
         if (why) *why = path + " cannot be locked (" + std::strerror(error) + ")";
         return InstanceLock::Unavailable;
     }
-    heldLock = fd;
+    held = std::move(fd);
     return InstanceLock::Taken;
 }
 

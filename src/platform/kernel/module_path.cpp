@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "platform/kernel/kernel_state.h"
 
-bool overridden = false;
-std::string overridePath;
+namespace {
 
 // readlink does not say whether it cut the path: a result that fills the
 // buffer is read again into a larger one.
@@ -29,12 +28,15 @@ std::string ReadProgramFilePath() {
 namespace kernel {
 
 void SetModuleFileNameForTest(const char* path) {
-    overridden = path != nullptr;
-    overridePath = path ? path : "";
+    std::optional<std::string>& forTest = detail::Kernel().modulePathForTest;
+    if (path)
+        forTest = path;
+    else
+        forTest.reset();
 }
 
 std::string ModulePath() {
-    if (overridden) return overridePath;
+    if (const std::optional<std::string>& forTest = detail::Kernel().modulePathForTest) return *forTest;
     // Read from the host once: the path cannot change while the program
     // runs, and the search for the dictionary asks for it at every popup.
     static const std::string path = ReadProgramFilePath();

@@ -15,10 +15,15 @@
 
 #include "platform/kernel/atomic_file.h"
 #include "platform/kernel/ini_document.h"
+#include "platform/kernel/kernel_state.h"
 #include "platform/kernel/regular_file.h"
 #include "platform/kernel/windows_directory.h"
 
 namespace {
+
+kernel::detail::ProfileState& Profile() {
+    return kernel::detail::Kernel().profile;
+}
 
 // A bare name lies in the Windows directory; a name with a '/' stands as given.
 std::string ResolveProfilePath(LPCSTR fileName) {
@@ -29,9 +34,6 @@ std::string ResolveProfilePath(LPCSTR fileName) {
     if (dir.empty()) return {};
     return dir + "/" + name;
 }
-
-// Why the last failed write failed; see ProfileWriteProblem.
-std::string writeProblem;
 
 struct FileText {
     enum State { kRead, kMissing, kTooLarge, kUnreadable } state = kMissing;
@@ -44,21 +46,20 @@ struct FileText {
 FileText ReadWhole(const std::string& path) {
     FileText file;
     struct stat st {};
-    int fd = kernel::OpenRegularFile(path.c_str(), O_RDONLY, &st);
-    if (fd < 0) {
+    const kernel::FileDescriptor fd = kernel::OpenRegularFile(path.c_str(), O_RDONLY, &st);
+    if (!fd) {
         file.error = errno;
         file.state = errno == ENOENT || errno == ENOTDIR ? FileText::kMissing : FileText::kUnreadable;
         return file;
     }
     if (static_cast<std::uintmax_t>(st.st_size) > kernel::kMaxProfileBytes) {
-        ::close(fd);
         file.state = FileText::kTooLarge;
         return file;
     }
     file.state = FileText::kRead;
     char chunk[65536];
     for (;;) {
-        ssize_t n = ::read(fd, chunk, sizeof chunk);
+        ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             file.error = errno;
@@ -73,32 +74,15 @@ FileText ReadWhole(const std::string& path) {
         }
         file.text.append(chunk, static_cast<std::size_t>(n));
     }
-    ::close(fd);
     if (file.state != FileText::kRead) file.text.clear();
     return file;
 }
 
-// The open batch, if any: the file's resolved path and its text as changed so far.
-struct ProfileBatch {
-    bool open = false;
-    bool unreadable = false;  // the file exists but could not be read: never replace it
-    std::string path;
-    kernel::IniDocument doc;
-};
-ProfileBatch batch;
-
-// The open reading, if any: the file's resolved path and its one reading.
-struct ProfileReadingState {
-    bool open = false;
-    std::string name;  // as the caller gave it
-    std::string path;
-    kernel::IniDocument doc;
-};
-ProfileReadingState reading;
-
 // The document a read looks in: the open reading's or batch's when it is of
 // that file, else `fresh`, filled from the file.
 const kernel::IniDocument& Load(LPCSTR fileName, kernel::IniDocument& fresh) {
+    const kernel::detail::ProfileBatchState& batch = Profile().batch;
+    const kernel::detail::ProfileReadingState& reading = Profile().reading;
     // A reading answers its own name without a look at the folder.
     if (reading.open && fileName && reading.name == fileName) return reading.doc;
     std::string path = ResolveProfilePath(fileName);
@@ -111,7 +95,8 @@ const kernel::IniDocument& Load(LPCSTR fileName, kernel::IniDocument& fresh) {
 
 void Refuse(std::string problem) {
     // Within a batch the first refusal is the one to tell.
-    if (!batch.open || writeProblem.empty()) writeProblem = std::move(problem);
+    kernel::detail::ProfileState& profile = Profile();
+    if (!profile.batch.open || profile.writeProblem.empty()) profile.writeProblem = std::move(problem);
 }
 
 // The file's text for a change; nothing (with the reason recorded) when it
@@ -219,6 +204,7 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
     if (key && std::string_view(key).find_first_not_of(" \t") == std::string_view::npos) return FALSE;
     std::string path = PathForChange(fileName);
     if (path.empty()) return FALSE;
+    kernel::detail::ProfileBatchState& batch = Profile().batch;
     if (batch.open && path == batch.path) {
         if (batch.unreadable) return FALSE;
         Apply(batch.doc, section, key, value);
@@ -230,31 +216,44 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
     kernel::IniDocument doc = kernel::IniDocument::Parse(*old);
     Apply(doc, section, key, value);
     if (!Replace(path, doc)) return FALSE;
-    writeProblem.clear();
+    Profile().writeProblem.clear();
     return TRUE;
 }
 
 namespace kernel {
 
-void BeginProfileBatch(LPCSTR fileName) {
-    batch = ProfileBatch{};
-    writeProblem.clear();
-    batch.path = PathForChange(fileName);
-    if (batch.path.empty()) return;
-    batch.open = true;
-    std::optional<std::string> old = ReadForChange(batch.path);
-    batch.unreadable = !old;
-    if (old) batch.doc = IniDocument::Parse(*old);
+ScopedProfileBatch::ScopedProfileBatch(LPCSTR fileName) {
+    detail::ProfileState& profile = Profile();
+    profile.batch = detail::ProfileBatchState{};
+    profile.writeProblem.clear();
+    profile.batch.path = PathForChange(fileName);
+    if (profile.batch.path.empty()) return;
+    profile.batch.open = true;
+    std::optional<std::string> old = ReadForChange(profile.batch.path);
+    profile.batch.unreadable = !old;
+    if (old) profile.batch.doc = IniDocument::Parse(*old);
 }
 
-bool EndProfileBatch() {
-    bool ok = batch.open && !batch.unreadable && Replace(batch.path, batch.doc);
-    batch = ProfileBatch{};
+ScopedProfileBatch::~ScopedProfileBatch() {
+    Profile().batch = detail::ProfileBatchState{};
+}
+
+bool ScopedProfileBatch::commit() {
+    detail::ProfileBatchState& batch = Profile().batch;
+    const bool ok = batch.open && !batch.unreadable && Replace(batch.path, batch.doc);
+    batch = detail::ProfileBatchState{};
     return ok;
 }
 
-ProfileReading BeginProfileReading(LPCSTR fileName) {
-    reading = ProfileReadingState{};
+ScopedProfileReading::ScopedProfileReading(LPCSTR fileName) : found_(Begin(fileName)) {}
+
+ScopedProfileReading::~ScopedProfileReading() {
+    Profile().reading = detail::ProfileReadingState{};
+}
+
+ProfileReading ScopedProfileReading::Begin(LPCSTR fileName) {
+    detail::ProfileReadingState& reading = Profile().reading;
+    reading = detail::ProfileReadingState{};
     reading.name = fileName ? fileName : "";
     reading.path = ResolveProfilePath(fileName);
     if (reading.path.empty())
@@ -267,16 +266,12 @@ ProfileReading BeginProfileReading(LPCSTR fileName) {
     return ProfileReading::Read;
 }
 
-void EndProfileReading() {
-    reading = ProfileReadingState{};
-}
-
 std::string ProfilePath(LPCSTR fileName) {
     return ResolveProfilePath(fileName);
 }
 
 const std::string& ProfileWriteProblem() {
-    return writeProblem;
+    return Profile().writeProblem;
 }
 
 }  // namespace kernel

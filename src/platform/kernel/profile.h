@@ -50,12 +50,22 @@ enum class ProfileReading {
     TooLarge,  // larger than kMaxProfileBytes: not read
     NoFolder,  // a bare name, and no Windows directory to find it in
 };
-// From BeginProfileReading to EndProfileReading, the profile reads of that
-// file are all answered from this one reading of it, so that they agree
-// with each other even while another program replaces the file. Readings do
-// not nest; outside one, every read reads the file afresh.
-ProfileReading BeginProfileReading(LPCSTR fileName);
-void EndProfileReading();
+// While one lives, the profile reads of its file are all answered from its
+// one reading of that file, so that they agree with each other even while
+// another program replaces the file. Readings do not nest; outside one,
+// every read reads the file afresh.
+class ScopedProfileReading {
+public:
+    explicit ScopedProfileReading(LPCSTR fileName);
+    ~ScopedProfileReading();
+    ScopedProfileReading(const ScopedProfileReading&) = delete;
+    ScopedProfileReading& operator=(const ScopedProfileReading&) = delete;
+    ProfileReading found() const { return found_; }
+
+private:
+    static ProfileReading Begin(LPCSTR fileName);
+    ProfileReading found_;
+};
 
 // The file a profile name stands for; empty when there is none.
 std::string ProfilePath(LPCSTR fileName);
@@ -65,15 +75,22 @@ std::string ProfilePath(LPCSTR fileName);
 // is a link made by another user"); empty after a write that succeeded.
 const std::string& ProfileWriteProblem();
 
-// A batch of profile writes to one file. From BeginProfileBatch to
-// EndProfileBatch, WritePrivateProfileString on that file changes a copy in
-// memory (and the profile reads of that file see the copy); EndProfileBatch
-// then replaces the file once, so a reader, or a program killed half way,
-// sees all of the batch's writes or none of them. It returns false, with the
-// old file untouched, when the file cannot be replaced (or exists but cannot
-// be read). Batches do not nest.
-void BeginProfileBatch(LPCSTR fileName);
-bool EndProfileBatch();
+// A batch of profile writes to one file. While one lives,
+// WritePrivateProfileString on that file changes a copy in memory (and the
+// profile reads of that file see the copy); commit() then replaces the file
+// once, so a reader, or a program killed half way, sees all of the batch's
+// writes or none of them. It returns false, with the old file untouched and
+// the reason in ProfileWriteProblem, when the file cannot be replaced (or
+// exists but cannot be read). A batch that ends without commit() writes
+// nothing. Batches do not nest.
+class ScopedProfileBatch {
+public:
+    explicit ScopedProfileBatch(LPCSTR fileName);
+    ~ScopedProfileBatch();
+    ScopedProfileBatch(const ScopedProfileBatch&) = delete;
+    ScopedProfileBatch& operator=(const ScopedProfileBatch&) = delete;
+    [[nodiscard]] bool commit();
+};
 
 // Where a profile write can be made to fail (tests): opening the temporary
 // file, each piece of data written (offset = bytes written so far), the sync,

@@ -8,39 +8,39 @@
 
 namespace kernel {
 
-int OpenRegularFile(const char* path, int flags, struct stat* info) {
+FileDescriptor OpenRegularFile(const char* path, int flags, struct stat* info) {
     if (!path || !*path) {
         errno = ENOENT;
-        return -1;
+        return FileDescriptor();
     }
-    int fd;
-    do fd = ::open(path, flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    while (fd < 0 && errno == EINTR);
-    if (fd < 0) return -1;
+    FileDescriptor fd;
+    do fd.reset(::open(path, flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    while (!fd && errno == EINTR);
+    if (!fd) return fd;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        fd.reset();
         errno = ENOENT;
-        return -1;
+        return fd;
     }
     // Reads of a regular file never wait anyway; blocking mode keeps the
     // usual meaning of a short read for the callers.
-    int status = ::fcntl(fd, F_GETFL);
-    if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+    int status = ::fcntl(fd.get(), F_GETFL);
+    if (status < 0 || ::fcntl(fd.get(), F_SETFL, status & ~O_NONBLOCK) != 0) {
         int saved = errno;
-        ::close(fd);
+        fd.reset();
         errno = saved;
-        return -1;
+        return fd;
     }
     if (info) *info = st;
     return fd;
 }
 
 std::FILE* OpenRegularFileStream(const char* path) {
-    int fd = OpenRegularFile(path, O_RDONLY);
-    if (fd < 0) return nullptr;
-    std::FILE* stream = ::fdopen(fd, "rb");
-    if (!stream) ::close(fd);
+    FileDescriptor fd = OpenRegularFile(path, O_RDONLY);
+    if (!fd) return nullptr;
+    std::FILE* stream = ::fdopen(fd.get(), "rb");
+    if (stream) fd.release();  // the stream closes it now
     return stream;
 }
 

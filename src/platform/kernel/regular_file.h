@@ -8,15 +8,17 @@
 
 #include <cstdio>
 
+#include "platform/kernel/file_descriptor.h"
+
 namespace kernel {
 
 // A descriptor for reading (`flags` O_RDONLY) or also writing (O_WRONLY,
-// O_RDWR), in blocking mode and closed on exec; -1 with errno set when the
-// path cannot be opened or is not a regular file (ENOENT for a FIFO, a
+// O_RDWR), in blocking mode and closed on exec; none, with errno set, when
+// the path cannot be opened or is not a regular file (ENOENT for a FIFO, a
 // device or a folder, so callers treat it as missing). When `info` is not
 // null it receives the file's status on success.
-int OpenRegularFile(const char* path, int flags, struct stat* info = nullptr);
+[[nodiscard]] FileDescriptor OpenRegularFile(const char* path, int flags, struct stat* info = nullptr);
 // The same as a stdio stream for reading ("rb"); null on failure.
-std::FILE* OpenRegularFileStream(const char* path);
+[[nodiscard]] std::FILE* OpenRegularFileStream(const char* path);
 
 }  // namespace kernel

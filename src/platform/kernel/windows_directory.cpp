@@ -4,16 +4,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/kernel/kernel_state.h"
 #include "platform/kernel/private_folder.h"
 
 namespace kernel {
-namespace {
-
-std::string problem;
-
-}  // namespace
 
 std::string WindowsDirectory() {
+    std::string& problem = detail::Kernel().windowsDirectoryProblem;
     std::string dir;
     if (const char* windir = std::getenv("SUNARO_WINDIR"); windir && *windir) {
         dir = windir;
@@ -39,7 +36,7 @@ std::string WindowsDirectory() {
 }
 
 const std::string& WindowsDirectoryProblem() {
-    return problem;
+    return detail::Kernel().windowsDirectoryProblem;
 }
 
 }  // namespace kernel
