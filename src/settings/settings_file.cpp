@@ -11,7 +11,6 @@
 
 #include "platform/kernel/format.h"
 #include "platform/kernel/profile.h"
-#include "platform/kernel/windows_directory.h"
 #include "settings/settings.h"
 
 namespace {
@@ -83,8 +82,9 @@ void ReadSettingsKeys(const char* fileName) {
 
 int ReadSettings(const char* fileName) {
     kernel::ProfileReading found;
+    std::string why;
     {
-        const kernel::ScopedProfileReading reading(fileName);
+        const kernel::ScopedProfileReading reading(fileName, &why);
         found = reading.found();
         if (found == kernel::ProfileReading::Read) {
             ReadSettingsKeys(fileName);
@@ -92,10 +92,8 @@ int ReadSettings(const char* fileName) {
         }
     }
     SetDefaultSettings();
-    if (found == kernel::ProfileReading::NoFolder) {
-        TellSettingsNotRead(kernel::WindowsDirectoryProblem());
-    } else if (found == kernel::ProfileReading::TooLarge) {
-        TellSettingsNotRead(kernel::ProfilePath(fileName) + " is larger than 1 MB");
+    if (found == kernel::ProfileReading::NoFolder || found == kernel::ProfileReading::TooLarge) {
+        TellSettingsNotRead(why);
     } else if (fileName && !WriteSettings(fileName)) {
         std::fprintf(stderr, "sunaro: the settings cannot be saved: %s\n", SettingsWriteProblem());
     }

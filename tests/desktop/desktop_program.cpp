@@ -160,10 +160,10 @@ bool DesktopProgram::ScreenShows(const gdi::Surface& expected, const Geometry& w
     const auto difference = support::Compare(expected, actual);
     if (difference.count == 0) return true;
     const std::string out = support::GoldenOutputFolder() + "/" + name + "_" + std::to_string(getpid());
-    image::WritePng(expected, out + ".expected.png");
-    image::WritePng(actual, out + ".actual.png");
     ADD_FAILURE() << name << ": " << difference.count << " pixels differ, the first at " << difference.firstX
-                  << "," << difference.firstY << "; both pictures in " << support::GoldenOutputFolder();
+                  << "," << difference.firstY << "; see "
+                  << support::KeepForLooking(expected, out + ".expected.png") << " and "
+                  << support::KeepForLooking(actual, out + ".actual.png");
     return false;
 }
 

@@ -35,11 +35,15 @@ TEST(PngTest, FailuresAreReportedAndLeaveTheSurfaceAlone) {
     scratch.write("not_a.png", "plain text");
     const std::string notPng = scratch.file("not_a.png");
     gdi::Surface s = Sample();
-    EXPECT_FALSE(image::ReadPng(notPng, s));
-    EXPECT_FALSE(image::ReadPng(scratch.file("missing.png"), s));
+    // Each failure comes with its reason.
+    std::string why[4];
+    EXPECT_FALSE(image::ReadPng(notPng, s, &why[0]));
+    EXPECT_FALSE(image::ReadPng(scratch.file("missing.png"), s, &why[1]));
+    EXPECT_FALSE(image::WritePng(s, scratch.file("no/such/folder/x.png"), &why[2]));
+    EXPECT_FALSE(image::WritePng(gdi::Surface(), scratch.file("empty.png"), &why[3]));
+    for (const std::string& w : why) EXPECT_FALSE(w.empty());
     EXPECT_EQ(s.pixels(), Sample().pixels());
-    EXPECT_FALSE(image::WritePng(s, scratch.file("no/such/folder/x.png")));
-    EXPECT_FALSE(image::WritePng(gdi::Surface(), scratch.file("empty.png")));
+    EXPECT_FALSE(std::filesystem::exists(scratch.file("empty.png")));
 }
 
 // A picture replaces its file whole or not at all: what stands at the path

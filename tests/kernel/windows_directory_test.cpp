@@ -92,13 +92,16 @@ TEST(WindowsDirectory, AFolderOthersCanWriteIsNotUsed) {
         char buffer[256] = "zzz";
         EXPECT_EQ(GetWindowsDirectory(buffer, sizeof buffer), 0u);
         EXPECT_STREQ(buffer, "");
-        EXPECT_EQ(kernel::WindowsDirectoryProblem(),
-                  "the settings folder " + folder.path() + " can be written by other users");
+        std::string why;
+        EXPECT_EQ(kernel::WindowsDirectory(&why), "");
+        EXPECT_EQ(why, "the settings folder " + folder.path() + " can be written by other users");
     }
     fs::permissions(folder.path(), fs::perms::owner_all);
     char buffer[256];
     EXPECT_EQ(GetWindowsDirectory(buffer, sizeof buffer), folder.path().size());
-    EXPECT_EQ(kernel::WindowsDirectoryProblem(), "");
+    std::string why = "untouched";
+    EXPECT_EQ(kernel::WindowsDirectory(&why), folder.path());
+    EXPECT_EQ(why, "untouched");  // told only when there is a reason
 }
 
 }  // namespace

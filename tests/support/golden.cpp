@@ -69,32 +69,38 @@ SurfaceDifference Compare(const gdi::Surface& expected, const gdi::Surface& actu
     return d;
 }
 
+std::string KeepForLooking(const gdi::Surface& picture, const std::string& path) {
+    std::string why;
+    if (image::WritePng(picture, path, &why)) return path;
+    return path + " (not written: " + why + ")";
+}
+
 ::testing::AssertionResult MatchesGolden(const gdi::Surface& actual, const std::string& name) {
     const std::string expectedPath = std::string(SUNARO_GOLDEN_DIR) + "/" + name + ".png";
     if (UpdateRequested()) {
-        if (!image::WritePng(actual, expectedPath))
-            return ::testing::AssertionFailure() << "cannot write " << expectedPath;
+        if (std::string why; !image::WritePng(actual, expectedPath, &why))
+            return ::testing::AssertionFailure() << "cannot write " << expectedPath << ": " << why;
         return ::testing::AssertionSuccess() << "wrote " << expectedPath;
     }
     const std::string out = GoldenOutputFolder() + "/" + name;
     gdi::Surface expected;
-    if (!image::ReadPng(expectedPath, expected)) {
-        image::WritePng(actual, out + ".actual.png");
-        return ::testing::AssertionFailure() << "no golden image " << expectedPath << "; the actual one is "
-                                             << out << ".actual.png (SUNARO_UPDATE_GOLDEN=1 writes it)";
+    if (std::string why; !image::ReadPng(expectedPath, expected, &why)) {
+        return ::testing::AssertionFailure()
+               << "no golden image " << expectedPath << " (" << why << "); the actual one is "
+               << KeepForLooking(actual, out + ".actual.png") << " (SUNARO_UPDATE_GOLDEN=1 writes it)";
     }
     const SurfaceDifference d = Compare(expected, actual);
     if (d.count == 0) return ::testing::AssertionSuccess();
-    image::WritePng(actual, out + ".actual.png");
+    const std::string actualPath = KeepForLooking(actual, out + ".actual.png");
     std::ostringstream why;
     if (d.count < 0) {
         why << name << ": size " << actual.width() << "x" << actual.height() << ", expected "
-            << expected.width() << "x" << expected.height();
+            << expected.width() << "x" << expected.height() << "; see " << actualPath;
     } else {
-        image::WritePng(DiffImage(expected, actual), out + ".diff.png");
         why << name << ": " << d.count << " pixel(s) differ, the first at (" << d.firstX << ", " << d.firstY
             << "): " << Hex(actual.at(d.firstX, d.firstY)) << ", expected "
-            << Hex(expected.at(d.firstX, d.firstY)) << "; see " << out << ".actual.png and .diff.png";
+            << Hex(expected.at(d.firstX, d.firstY)) << "; see " << actualPath << " and "
+            << KeepForLooking(DiffImage(expected, actual), out + ".diff.png");
     }
     return ::testing::AssertionFailure() << why.str();
 }

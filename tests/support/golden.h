@@ -28,6 +28,10 @@ struct SurfaceDifference {
 // Surfaces of different sizes differ everywhere (count -1).
 SurfaceDifference Compare(const gdi::Surface& expected, const gdi::Surface& actual);
 
+// Writes a picture for a person to look at; gives its path, with the reason
+// when it could not be written.
+std::string KeepForLooking(const gdi::Surface& picture, const std::string& path);
+
 }  // namespace support
 
 #define EXPECT_GOLDEN(surface, name) EXPECT_TRUE(::support::MatchesGolden((surface), (name)))

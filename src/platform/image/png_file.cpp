@@ -13,12 +13,24 @@ namespace image {
 using gdi::Pixel;
 using gdi::Surface;
 
+namespace {
+
+// Ends a use of libpng that failed: its message as the reason.
+bool Failed(png_image& image, std::string* why) {
+    if (why) *why = image.message[0] ? image.message : "libpng failed";
+    png_image_free(&image);
+    return false;
+}
+
+bool Refused(std::string* why, const char* reason) {
+    if (why) *why = reason;
+    return false;
+}
+
+}  // namespace
+
 bool WritePng(const Surface& surface, const std::string& path, std::string* why) {
-    auto fail = [why](const char* text) {
-        if (why) *why = text;
-        return false;
-    };
-    if (surface.empty()) return fail("cannot be written: the picture is empty");
+    if (surface.empty()) return Refused(why, "cannot be written: the picture is empty");
     std::vector<png_byte> rgb(static_cast<std::size_t>(surface.width()) * surface.height() * 3);
     std::size_t i = 0;
     for (Pixel p : surface.pixels()) {
@@ -41,24 +53,21 @@ bool WritePng(const Surface& surface, const std::string& path, std::string* why)
         ok = png_image_write_to_memory(&image, encoded.data(), &size, 0, rgb.data(), 0, nullptr) != 0;
     }
     png_image_free(&image);
-    if (!ok) return fail("cannot be written: libpng cannot encode the picture");
+    if (!ok) return Refused(why, "cannot be written: libpng cannot encode the picture");
     return kernel::ReplaceFileAtomically(path, std::string_view(encoded.data(), size), why);
 }
 
-bool ReadPng(const std::string& path, Surface& surface) {
+bool ReadPng(const std::string& path, Surface& surface, std::string* why) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return Failed(image, why);
     image.format = PNG_FORMAT_RGB;
     if (image.width == 0 || image.height == 0 || image.width > 32767 || image.height > 32767) {
         png_image_free(&image);
-        return false;
+        return Refused(why, "the picture is empty or larger than 32767 pixels");
     }
     std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) {
-        png_image_free(&image);
-        return false;
-    }
+    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return Failed(image, why);
     Surface out(static_cast<int>(image.width), static_cast<int>(image.height));
     std::size_t i = 0;
     for (int y = 0; y < out.height(); ++y) {

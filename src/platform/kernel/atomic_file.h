@@ -14,7 +14,8 @@ namespace kernel {
 // False, with the old file and its folder as they were and no temporary
 // file left, on any failure; `why` (when given) then says what went wrong,
 // as the end of a sentence naming the file ("is a link made by another user").
-bool ReplaceFileAtomically(const std::string& path, std::string_view content, std::string* why = nullptr);
+[[nodiscard]] bool ReplaceFileAtomically(const std::string& path, std::string_view content,
+                                         std::string* why = nullptr);
 
 // The same replacement in two steps, so that files that belong together are
 // replaced together: each new content is first written to its temporary,

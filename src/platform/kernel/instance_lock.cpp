@@ -18,10 +18,10 @@
 namespace kernel {
 namespace {
 
-std::string LockFolder() {
+std::string LockFolder(std::string* why) {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (runtime && runtime[0] == '/' && PrivateFolderProblem(runtime).empty()) return runtime;
-    return WindowsDirectory();
+    return WindowsDirectory(why);
 }
 
 }  // namespace
@@ -45,11 +45,8 @@ InstanceLock TakeDisplayLock(const std::string& display, std::string* why) {
     // Held open for the rest of the process's life, and never inherited.
     FileDescriptor& held = detail::Kernel().instanceLock;
     if (held) return InstanceLock::Taken;
-    std::string folder = LockFolder();
-    if (folder.empty()) {
-        if (why) *why = WindowsDirectoryProblem();
-        return InstanceLock::Unavailable;
-    }
+    std::string folder = LockFolder(why);
+    if (folder.empty()) return InstanceLock::Unavailable;
     std::string path = folder + "/" + DisplayLockName(display);
     // Not through a link, and never waiting on something else planted there.
     FileDescriptor fd(::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));

@@ -16,13 +16,13 @@ enum class InstanceLock {
 // The lock of the display named `display` (one name per server and screen,
 // as the display layer spells it; empty for none), in $XDG_RUNTIME_DIR when
 // that is the user's own folder, else in the Windows directory.
-InstanceLock TakeDisplayLock(const std::string& display, std::string* why);
+[[nodiscard]] InstanceLock TakeDisplayLock(const std::string& display, std::string* why);
 
 // Lets the lock go before the process ends (tests).
 void ReleaseDisplayLock();
 
 // The lock file's name for a display: "sunaro-DISPLAY.lock", with every
 // character but letters, digits, '.', '-' and '_' as '_'.
-std::string DisplayLockName(const std::string& display);
+[[nodiscard]] std::string DisplayLockName(const std::string& display);
 
 }  // namespace kernel

@@ -1,8 +1,7 @@
 // Everything the kernel keeps between calls, in one record: the profile's
 // open reading and batch and why its last write failed, the files _lopen
 // issued with their positions and the descriptor kept after the last close,
-// why the Windows folder was last refused, the module path given by a test,
-// the write-fault hook, the global memory blocks and their failure switch,
+// the module path given by a test, the write-fault hook, the global memory blocks and their failure switch,
 // the clock in use and the held instance lock. ResetKernel puts all of it
 // back to its start at once, closing what it holds, so what one test did
 // never reaches the next.
@@ -106,7 +105,6 @@ struct MemoryState {
 struct KernelState {
     ProfileState profile;
     FileState files;
-    std::string windowsDirectoryProblem;  // see WindowsDirectoryProblem
     std::optional<std::string> modulePathForTest;
     WriteFaultHook writeFaultHook = nullptr;
     MemoryState memory;

@@ -13,7 +13,7 @@ int GetModuleFileName(HINSTANCE instance, LPSTR buffer, int size);
 namespace kernel {
 
 // The executable's full path, whatever its length; empty when unknown.
-std::string ModulePath();
+[[nodiscard]] std::string ModulePath();
 // Makes GetModuleFileName and ModulePath answer `path` (tests); nullptr
 // restores the real one.
 void SetModuleFileNameForTest(const char* path);

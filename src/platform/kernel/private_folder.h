@@ -12,16 +12,16 @@ namespace kernel {
 // Why `path` cannot hold the user's files, as the end of a sentence ("can be
 // written by other users"); empty when it is a folder of this user's that no
 // one else can write. A link to a folder is judged by the folder.
-std::string PrivateFolderProblem(const std::string& path);
+[[nodiscard]] std::string PrivateFolderProblem(const std::string& path);
 
 // Makes the folder and those on the way to it (mode 0755 less the umask),
 // the last one with mode 0700; true when it is a folder afterwards.
-bool MakeFolders(const std::string& path);
+[[nodiscard]] bool MakeFolders(const std::string& path);
 
 // $HOME, else the home folder of the user's account; empty when neither.
-std::string HomeDirectory();
+[[nodiscard]] std::string HomeDirectory();
 // $XDG_CONFIG_HOME when it is an absolute path (a relative one is ignored,
 // as the XDG rules say), else ~/.config; empty without a home folder.
-std::string ConfigHome();
+[[nodiscard]] std::string ConfigHome();
 
 }  // namespace kernel

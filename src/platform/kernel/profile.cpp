@@ -25,12 +25,14 @@ kernel::detail::ProfileState& Profile() {
     return kernel::detail::Kernel().profile;
 }
 
-// A bare name lies in the Windows directory; a name with a '/' stands as given.
-std::string ResolveProfilePath(LPCSTR fileName) {
+// A bare name lies in the Windows directory; a name with a '/' stands as
+// given. Empty for no name, and for a bare name when there is no Windows
+// directory (`why` then says why).
+std::string ResolveProfilePath(LPCSTR fileName, std::string* why = nullptr) {
     std::string name = fileName ? fileName : "";
     if (name.empty()) return {};
     if (name.find('/') != std::string::npos) return name;
-    std::string dir = kernel::WindowsDirectory();
+    std::string dir = kernel::WindowsDirectory(why);
     if (dir.empty()) return {};
     return dir + "/" + name;
 }
@@ -150,11 +152,9 @@ bool HasAny(LPCSTR text, const char* forbidden) {
 
 // The path of a profile file to change, or empty with the reason recorded.
 std::string PathForChange(LPCSTR fileName) {
-    std::string path = ResolveProfilePath(fileName);
-    if (path.empty()) {
-        const std::string& why = kernel::WindowsDirectoryProblem();
-        Refuse(fileName && *fileName && !why.empty() ? why : "no settings file was named");
-    }
+    std::string why;
+    std::string path = ResolveProfilePath(fileName, &why);
+    if (path.empty()) Refuse(fileName && *fileName && !why.empty() ? why : "no settings file was named");
     return path;
 }
 
@@ -245,29 +245,29 @@ bool ScopedProfileBatch::commit() {
     return ok;
 }
 
-ScopedProfileReading::ScopedProfileReading(LPCSTR fileName) : found_(Begin(fileName)) {}
+ScopedProfileReading::ScopedProfileReading(LPCSTR fileName, std::string* why)
+    : found_(Begin(fileName, why)) {}
 
 ScopedProfileReading::~ScopedProfileReading() {
     Profile().reading = detail::ProfileReadingState{};
 }
 
-ProfileReading ScopedProfileReading::Begin(LPCSTR fileName) {
+ProfileReading ScopedProfileReading::Begin(LPCSTR fileName, std::string* why) {
     detail::ProfileReadingState& reading = Profile().reading;
     reading = detail::ProfileReadingState{};
     reading.name = fileName ? fileName : "";
-    reading.path = ResolveProfilePath(fileName);
+    reading.path = ResolveProfilePath(fileName, why);
     if (reading.path.empty())
         return fileName && *fileName ? ProfileReading::NoFolder : ProfileReading::Missing;
     FileText file = ReadWhole(reading.path);
-    if (file.state == FileText::kTooLarge) return ProfileReading::TooLarge;
+    if (file.state == FileText::kTooLarge) {
+        if (why) *why = reading.path + " is larger than 1 MB";
+        return ProfileReading::TooLarge;
+    }
     if (file.state != FileText::kRead) return ProfileReading::Missing;
     reading.doc = IniDocument::Parse(file.text);
     reading.open = true;
     return ProfileReading::Read;
-}
-
-std::string ProfilePath(LPCSTR fileName) {
-    return ResolveProfilePath(fileName);
 }
 
 const std::string& ProfileWriteProblem() {

@@ -53,27 +53,25 @@ enum class ProfileReading {
 // While one lives, the profile reads of its file are all answered from its
 // one reading of that file, so that they agree with each other even while
 // another program replaces the file. Readings do not nest; outside one,
-// every read reads the file afresh.
+// every read reads the file afresh. `why` (when given) says why a file
+// found TooLarge or with NoFolder was not read.
 class ScopedProfileReading {
 public:
-    explicit ScopedProfileReading(LPCSTR fileName);
+    explicit ScopedProfileReading(LPCSTR fileName, std::string* why = nullptr);
     ~ScopedProfileReading();
     ScopedProfileReading(const ScopedProfileReading&) = delete;
     ScopedProfileReading& operator=(const ScopedProfileReading&) = delete;
     ProfileReading found() const { return found_; }
 
 private:
-    static ProfileReading Begin(LPCSTR fileName);
+    static ProfileReading Begin(LPCSTR fileName, std::string* why);
     ProfileReading found_;
 };
-
-// The file a profile name stands for; empty when there is none.
-std::string ProfilePath(LPCSTR fileName);
 
 // Why the last profile write that failed (or the batch it belonged to)
 // failed, as a sentence without its full stop that names the file ("/x/sunaro.ini
 // is a link made by another user"); empty after a write that succeeded.
-const std::string& ProfileWriteProblem();
+[[nodiscard]] const std::string& ProfileWriteProblem();
 
 // A batch of profile writes to one file. While one lives,
 // WritePrivateProfileString on that file changes a copy in memory (and the

@@ -3,40 +3,30 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
-#include "platform/kernel/kernel_state.h"
 #include "platform/kernel/private_folder.h"
 
 namespace kernel {
 
-std::string WindowsDirectory() {
-    std::string& problem = detail::Kernel().windowsDirectoryProblem;
+std::string WindowsDirectory(std::string* why) {
+    auto refuse = [why](std::string problem) {
+        if (why) *why = std::move(problem);
+        return std::string();
+    };
     std::string dir;
     if (const char* windir = std::getenv("SUNARO_WINDIR"); windir && *windir) {
         dir = windir;
     } else {
         std::string config = ConfigHome();
-        if (config.empty()) {
-            problem = "there is no home folder for the settings (HOME is not set)";
-            return {};
-        }
+        if (config.empty()) return refuse("there is no home folder for the settings (HOME is not set)");
         dir = config + "/sunaro";
     }
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-    if (!MakeFolders(dir)) {
-        problem = "the settings folder " + dir + " cannot be made";
-        return {};
-    }
-    if (std::string why = PrivateFolderProblem(dir); !why.empty()) {
-        problem = "the settings folder " + dir + " " + why;
-        return {};
-    }
-    problem.clear();
+    if (!MakeFolders(dir)) return refuse("the settings folder " + dir + " cannot be made");
+    if (std::string problem = PrivateFolderProblem(dir); !problem.empty())
+        return refuse("the settings folder " + dir + " " + problem);
     return dir;
-}
-
-const std::string& WindowsDirectoryProblem() {
-    return detail::Kernel().windowsDirectoryProblem;
 }
 
 }  // namespace kernel

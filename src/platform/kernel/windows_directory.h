@@ -12,16 +12,14 @@
 // Copies the directory (no trailing '/') into `buffer` and returns its length.
 // When it does not fit in `size` bytes, the buffer is left empty and the size
 // needed (length + 1) is returned; 0 when there is no such directory, or it
-// is not the user's own (WindowsDirectoryProblem says why).
+// is not the user's own (kernel::WindowsDirectory tells why).
 UINT GetWindowsDirectory(LPSTR buffer, UINT size);
 
 namespace kernel {
 
-// The directory, created if missing; empty when it cannot be made or used.
-std::string WindowsDirectory();
-// Why the last WindowsDirectory() gave none, as a sentence without its full
-// stop ("the settings folder /x can be written by other users"); empty when
-// it gave one.
-const std::string& WindowsDirectoryProblem();
+// The directory, created if missing; empty when it cannot be made or used,
+// with `why` (when given) saying why, as a sentence without its full stop
+// ("the settings folder /x can be written by other users").
+[[nodiscard]] std::string WindowsDirectory(std::string* why = nullptr);
 
 }  // namespace kernel

@@ -70,9 +70,9 @@ public:
 
     // ---- looking ----
     gdi::Surface screenshot() const;
-    // The screenshot as a PNG file; false, with the reason in `why`, when it
-    // cannot be written.
-    bool saveScreenshot(const std::string& path, std::string* why = nullptr) const;
+    // The screenshot as a PNG file; false when it cannot be written, with
+    // `why` (when given) saying why.
+    [[nodiscard]] bool saveScreenshot(const std::string& path, std::string* why = nullptr) const;
     // How many times wait() was called.
     int waitCount() const { return waits_; }
     std::size_t liveWindows() const { return windows_.size(); }

@@ -17,12 +17,12 @@ struct X11Options {
     int clockSpeed = 1;
 };
 
-// Null, with one line naming the display and the reason in *error, when there
-// is no X server to show on: DISPLAY unset (on a Wayland session too: the
-// program runs through XWayland, since Wayland lets no program place its
-// windows exactly or keep one on top), nothing answering there, or the
-// server refusing the connection.
-std::unique_ptr<Display> CreateX11Display(std::string* error, X11Options options = {});
+// Null, with one line naming the display and the reason in *why (when
+// given), when there is no X server to show on: DISPLAY unset (on a Wayland
+// session too: the program runs through XWayland, since Wayland lets no
+// program place its windows exactly or keep one on top), nothing answering
+// there, or the server refusing the connection.
+[[nodiscard]] std::unique_ptr<Display> CreateX11Display(std::string* why, X11Options options = {});
 
 // One name for each X server and screen, however DISPLAY spells it (":73",
 // ":073", ":+73", "unix:73.0" are all ":73.0"); the text itself when it is
