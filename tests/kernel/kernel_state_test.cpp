@@ -28,6 +28,7 @@ bool FailEveryStep(kernel::WriteStep, std::size_t) {
 }
 
 TEST(KernelState, ResetGivesBackEverythingOneRunLeft) {
+    kernel::ResetKernel();  // what the tests before this one left
     ScratchFolder folder;
     folder.write("kept.txt", "kept");
     folder.write("open.txt", "open");

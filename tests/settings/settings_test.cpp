@@ -115,6 +115,8 @@ TEST(Settings, ReadingAnExistingFile) {
          "SkillLevel=0\n"},
         {"skill_3", "[IndexSetup]\nSkillLevel=3\n", [] { EXPECT_EQ(Settings.SkillLevel, 3); },
          "SkillLevel=3\n"},
+        {"skill_4", "[IndexSetup]\nSkillLevel=4\n", [] { EXPECT_EQ(Settings.SkillLevel, 0); },
+         "SkillLevel=0\n"},
         {"fontpath_150", "[GeneralSetup]\nFontPath=" + Long(150) + "\n",
          [] {
              EXPECT_EQ(std::string(Settings.FontPath), Long(119));

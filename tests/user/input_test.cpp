@@ -142,6 +142,73 @@ TEST_F(InputTest, DoubleClicksOnlyForClassesThatAskAndWithinTime) {
     EXPECT_EQ(Record().count(dbl, WM_LBUTTONDOWN), 2);
 }
 
+// The second click is a double-click within the double-click time, its end
+// included, and within half the double-click rectangle (SM_CXDOUBLECLK by
+// SM_CYDOUBLECLK) each way, its edge included; any further is a click.
+TEST_F(InputTest, DoubleClickTimeAndPlaceIncludeTheirEdges) {
+    struct Case {
+        DWORD gap;
+        int dx, dy;
+        bool doubled;
+    };
+    const Case cases[] = {
+        {0, 0, 0, true},     {500, 0, 0, true},  {501, 0, 0, false}, {100, 2, 0, true},
+        {100, -3, 0, false}, {100, 0, -2, true}, {100, 0, 3, false}, {100, 2, 2, true},
+    };
+    HWND dbl = CreateWindow("DoubleClicks", "", WS_POPUP | WS_VISIBLE, 200, 0, 100, 100, HWND{}, HMENU{},
+                            HINSTANCE{}, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.gap << " ms, " << c.dx << "," << c.dy);
+        clock.advance(1000);  // the last click is long past
+        user::RunPendingMessages();
+        Record().log.clear();
+        screen.click(250, 50);
+        user::RunPendingMessages();
+        clock.advance(c.gap);
+        screen.click(250 + c.dx, 50 + c.dy);
+        user::RunPendingMessages();
+        EXPECT_EQ(Record().count(dbl, WM_LBUTTONDBLCLK), c.doubled ? 1 : 0);
+        EXPECT_EQ(Record().count(dbl, WM_LBUTTONDOWN), c.doubled ? 1 : 2);
+    }
+}
+
+// Client mouse messages carry in wParam the buttons held (MK_LBUTTON,
+// MK_RBUTTON) and the keys (MK_SHIFT, MK_CONTROL) as the key state has them.
+TEST_F(InputTest, MouseMessagesCarryTheButtonsAndKeysHeld) {
+    struct Case {
+        unsigned modifiers;  // held while the button goes down, moves and comes up
+        display::Button button;
+        WPARAM held;  // besides the button
+        WPARAM buttonKey;
+    };
+    const Case cases[] = {
+        {0, display::Button::Left, 0, MK_LBUTTON},
+        {display::kShift, display::Button::Left, MK_SHIFT, MK_LBUTTON},
+        {display::kControl, display::Button::Left, MK_CONTROL, MK_LBUTTON},
+        {display::kShift | display::kControl, display::Button::Right, MK_SHIFT | MK_CONTROL, MK_RBUTTON},
+    };
+    HWND w = Make(WS_POPUP | WS_VISIBLE, 0, 0, 100, 100);
+    user::RunPendingMessages();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.modifiers);
+        if (c.modifiers & display::kShift) screen.keyDown(VK_SHIFT, 0, c.modifiers);
+        if (c.modifiers & display::kControl) screen.keyDown(VK_CONTROL, 0, c.modifiers);
+        Record().log.clear();
+        screen.press(50, 50, c.button);
+        screen.move(60, 60);
+        screen.release(60, 60, c.button);
+        user::RunPendingMessages();
+        const UINT down = c.button == display::Button::Left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN;
+        ASSERT_TRUE(Record().last(w, down) && Record().last(w, WM_MOUSEMOVE) && Record().last(w, down + 1));
+        EXPECT_EQ(Record().last(w, down)->wParam, c.held | c.buttonKey);
+        EXPECT_EQ(Record().last(w, WM_MOUSEMOVE)->wParam, c.held | c.buttonKey);
+        EXPECT_EQ(Record().last(w, down + 1)->wParam, c.held);  // the button is up now
+        if (c.modifiers & display::kControl) screen.keyUp(VK_CONTROL, c.modifiers & ~display::kControl);
+        if (c.modifiers & display::kShift) screen.keyUp(VK_SHIFT);
+        user::RunPendingMessages();
+    }
+}
+
 // A key the desktop delivers to one of the program's windows while none of
 // them is active (at start, or back from another program) activates that
 // window first; a key for no window of ours goes nowhere.

@@ -166,6 +166,46 @@ TEST_F(MessagesTest, TranslateMessageTurnsAKeyIntoItsCharacterNext) {
     EXPECT_EQ(keys, want);
 }
 
+// The character a key makes is queued first, before anything already
+// waiting in the queue (here a message posted after the key came), so it
+// follows its key at once; with Alt held it is WM_SYSCHAR.
+TEST_F(MessagesTest, TheCharacterComesBeforeWhatWasQueuedAfterItsKey) {
+    struct Case {
+        unsigned vk;
+        unsigned char typed;  // what the display says the key types (0: nothing)
+        unsigned modifiers;
+        UINT key, character;
+        WPARAM made;
+    };
+    const Case cases[] = {
+        {'A', 'a', 0, WM_KEYDOWN, WM_CHAR, 'a'},
+        {'A', 0, 0, WM_KEYDOWN, WM_CHAR, 'a'},
+        {'A', 0, display::kShift, WM_KEYDOWN, WM_CHAR, 'A'},
+        {'7', 0, 0, WM_KEYDOWN, WM_CHAR, '7'},
+        {VK_RETURN, 0, 0, WM_KEYDOWN, WM_CHAR, VK_RETURN},
+        {'X', 'x', display::kAlt, WM_SYSKEYDOWN, WM_SYSCHAR, 'x'},
+    };
+    HWND w = Make(WS_OVERLAPPED | WS_VISIBLE, 0, 0, 100, 100);
+    user::RunPendingMessages();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.vk);
+        screen.keyDown(c.vk, c.typed, c.modifiers);
+        MSG key;
+        ASSERT_TRUE(PeekMessage(&key, HWND{}, 0, 0, PM_REMOVE));
+        ASSERT_EQ(key.message, c.key);
+        PostMessage(w, WM_USER, 0, 0);
+        EXPECT_TRUE(TranslateMessage(&key));
+        MSG next;
+        ASSERT_TRUE(PeekMessage(&next, HWND{}, 0, 0, PM_REMOVE));
+        EXPECT_EQ(next.message, c.character);
+        EXPECT_EQ(next.wParam, c.made);
+        ASSERT_TRUE(PeekMessage(&next, HWND{}, 0, 0, PM_REMOVE));
+        EXPECT_EQ(next.message, WM_USER);
+        screen.keyUp(c.vk);
+        user::RunPendingMessages();
+    }
+}
+
 TEST_F(MessagesTest, DestroyingWindowsLeavesNothingAlive) {
     const int objects = gdi::LiveObjectCount(), dcs = gdi::LiveDCCount();
     HWND top = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 120);
