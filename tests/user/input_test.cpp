@@ -142,6 +142,74 @@ TEST_F(InputTest, DoubleClicksOnlyForClassesThatAskAndWithinTime) {
     EXPECT_EQ(Record().count(dbl, WM_LBUTTONDOWN), 2);
 }
 
+// A click on a window disabled by a modal run brings up the modal window:
+// the one its owner owns, or, when that one is disabled by a modal window
+// of its own, the innermost.
+TEST_F(InputTest, AClickOnADisabledOwnerActivatesItsModalWindow) {
+    for (int depth : {1, 2}) {
+        SCOPED_TRACE(depth);
+        HWND owner = Make(WS_POPUP | WS_VISIBLE, 0, 0, 100, 100);
+        HWND modal = Make(WS_POPUP | WS_CAPTION | WS_VISIBLE, 300, 0, 100, 100, owner);
+        HWND inner = depth == 2 ? Make(WS_POPUP | WS_CAPTION | WS_VISIBLE, 300, 200, 100, 100, modal) : modal;
+        HWND other = Make(WS_POPUP | WS_VISIBLE, 150, 300, 100, 100);
+        EnableWindow(owner, FALSE);
+        if (depth == 2) EnableWindow(modal, FALSE);
+        SetActiveWindow(other);
+        user::RunPendingMessages();
+        Record().log.clear();
+        screen.click(10, 10);
+        user::RunPendingMessages();
+        EXPECT_EQ(GetActiveWindow(), inner);
+        EXPECT_EQ(Record().count(owner, WM_LBUTTONDOWN), 0);
+        EXPECT_EQ(WindowFromPoint(POINT{350, depth == 2 ? 250 : 50}), inner);
+        user::ResetWindowLayer();
+    }
+}
+
+// A window that goes (hidden, destroyed, or destroyed while hidden and
+// still active) hands the activation to its owner first, even with another
+// window above the owner.
+TEST_F(InputTest, AWindowGoingHandsTheActivationToItsOwnerFirst) {
+    enum Way { Hidden, Destroyed, DestroyedHidden };
+    for (Way way : {Hidden, Destroyed, DestroyedHidden}) {
+        SCOPED_TRACE(way);
+        HWND owner = Make(WS_POPUP | WS_VISIBLE, 0, 0, 100, 100);
+        HWND other = Make(WS_POPUP | WS_VISIBLE, 200, 0, 100, 100);
+        HWND owned = Make(WS_POPUP | WS_CAPTION | WS_VISIBLE, 20, 20, 100, 100, owner);
+        if (way == DestroyedHidden) ShowWindow(owned, SW_HIDE);
+        SetActiveWindow(other);
+        SetActiveWindow(owned);
+        ASSERT_EQ(GetActiveWindow(), owned);
+        if (way == Hidden)
+            ShowWindow(owned, SW_HIDE);
+        else
+            DestroyWindow(owned);
+        EXPECT_EQ(GetActiveWindow(), owner);
+        user::ResetWindowLayer();
+    }
+}
+
+// Owned windows stay above their owner however the owner comes up: raised,
+// activated, or clicked.
+TEST_F(InputTest, OwnedWindowsStayAboveTheirOwner) {
+    HWND owner = Make(WS_POPUP | WS_VISIBLE, 0, 0, 200, 200);
+    HWND owned = Make(WS_POPUP | WS_VISIBLE, 50, 50, 100, 100, owner);
+    HWND other = Make(WS_POPUP | WS_VISIBLE, 100, 100, 200, 200);
+    for (int way = 0; way < 3; ++way) {
+        SCOPED_TRACE(way);
+        SetActiveWindow(owner);
+        SetActiveWindow(other);  // which comes to the top
+        ASSERT_EQ(WindowFromPoint(POINT{120, 120}), other);
+        if (way == 0) BringWindowToTop(owner);
+        if (way == 1) SetActiveWindow(owner);
+        // way 2: a click on the owner, which activates it
+        if (way == 2) screen.click(10, 10);
+        user::RunPendingMessages();
+        EXPECT_EQ(WindowFromPoint(POINT{120, 120}), owned);
+        EXPECT_EQ(WindowFromPoint(POINT{160, 10}), owner);
+    }
+}
+
 // The second click is a double-click within the double-click time, its end
 // included, and within half the double-click rectangle (SM_CXDOUBLECLK by
 // SM_CYDOUBLECLK) each way, its edge included; any further is a click.

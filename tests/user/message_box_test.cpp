@@ -42,6 +42,12 @@ TEST_F(MessageBoxTest, KeysAndClicksChooseTheButtons) {
         {MB_OKCANCEL, {VK_ESCAPE}, IDCANCEL},
         {MB_OKCANCEL, {VK_TAB, VK_RETURN}, IDCANCEL},
         {MB_OKCANCEL | MB_DEFBUTTON2, {VK_RETURN}, IDCANCEL},
+        // Escape answers Cancel, else the box's last button (No, Ignore).
+        {MB_YESNO, {VK_ESCAPE}, IDNO},
+        {MB_YESNOCANCEL, {VK_ESCAPE}, IDCANCEL},
+        {MB_ABORTRETRYIGNORE, {VK_ESCAPE}, IDIGNORE},
+        {MB_RETRYCANCEL, {VK_ESCAPE}, IDCANCEL},
+        {MB_YESNO, {VK_RETURN}, IDYES},
     };
     for (const Case& c : cases) {
         const DWORD t = clock.now();

@@ -18,8 +18,12 @@ TEST_F(TimerTest, FiresWhenDueOnceHoweverLateAndStopsWhenKilled) {
         DWORD advance;
         int ticks;
     };
-    // 99 ms: not yet; 1 more: one tick; 350 more: still one (late ticks are not queued up).
-    for (const Step s : {Step{99, 0}, Step{1, 1}, Step{350, 1}, Step{0, 0}, Step{100, 1}}) {
+    // 99 ms: not yet; 1 more: one tick; 350 more: still one (late ticks are
+    // not queued up), and the next counts from then. A tick taken less than
+    // a period late keeps the beat: the next is due a period after the last
+    // was due, not after it was taken.
+    for (const Step s :
+         {Step{99, 0}, Step{1, 1}, Step{350, 1}, Step{0, 0}, Step{100, 1}, Step{130, 1}, Step{70, 1}}) {
         Record().log.clear();
         clock.advance(s.advance);
         user::RunPendingMessages();
