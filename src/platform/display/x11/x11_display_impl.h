@@ -122,7 +122,24 @@ private:
     void putRows(const Native& n, const gdi::Surface& whole, Rect r);
     // ---- events (x11_events.cpp) ----
     void applyCapture();
+    // The display's event for an X event, by its type's handler below; none
+    // for an event the program need not hear of.
     std::optional<InputEvent> convert(xcb_generic_event_t* e);
+    // One handler per X event type, taking the event as the server sent it.
+    struct EventHandler;
+    static const EventHandler kEventHandlers[];
+    template <class Event, auto On>
+    static std::optional<InputEvent> Handle(X11Display& d, xcb_generic_event_t* e);
+    std::optional<InputEvent> onButton(const xcb_button_press_event_t& e);  // a press or a release
+    std::optional<InputEvent> onMotion(const xcb_motion_notify_event_t& e);
+    std::optional<InputEvent> onKeyPress(const xcb_key_press_event_t& e);
+    std::optional<InputEvent> onKeyRelease(const xcb_key_release_event_t& e);
+    std::optional<InputEvent> onMap(const xcb_map_notify_event_t& e);
+    std::optional<InputEvent> onDestroy(const xcb_destroy_notify_event_t& e);
+    std::optional<InputEvent> onConfigure(const xcb_configure_notify_event_t& e);
+    std::optional<InputEvent> onProperty(const xcb_property_notify_event_t& e);
+    std::optional<InputEvent> onClientMessage(const xcb_client_message_event_t& e);
+    std::optional<InputEvent> onKeyboardMapping(xcb_mapping_notify_event_t& e);
     std::optional<InputEvent> pointerEvent(InputEvent::Kind kind, xcb_window_t event, int rootX, int rootY,
                                            unsigned state);
     std::optional<InputEvent> keyEvent(const xcb_key_press_event_t& e, bool down);

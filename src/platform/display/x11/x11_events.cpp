@@ -102,113 +102,137 @@ std::optional<InputEvent> X11Display::keyEvent(const xcb_key_press_event_t& e, b
     return out;
 }
 
+std::optional<InputEvent> X11Display::onButton(const xcb_button_press_event_t& b) {
+    const auto button = ButtonOf(b.detail);
+    if (!button) return std::nullopt;
+    const bool down = (b.response_type & kResponseMask) == XCB_BUTTON_PRESS;
+    auto out = pointerEvent(down ? InputEvent::Kind::ButtonDown : InputEvent::Kind::ButtonUp, b.event,
+                            b.root_x, b.root_y, b.state);
+    if (!out) return out;
+    out->button = *button;
+    Native* n = find(idOf(b.event));
+    if (down && n && n->role != Role::Popup) {
+        // A click on a Sunaro window gives it the keyboard.
+        lastUserTime_ = b.time;
+        xcb_set_input_focus(c_, XCB_INPUT_FOCUS_PARENT, n->window, b.time);
+    }
+    return out;
+}
+
+std::optional<InputEvent> X11Display::onMotion(const xcb_motion_notify_event_t& m) {
+    return pointerEvent(InputEvent::Kind::MouseMove, m.event, m.root_x, m.root_y, m.state);
+}
+
+std::optional<InputEvent> X11Display::onKeyPress(const xcb_key_press_event_t& k) {
+    lastUserTime_ = k.time;
+    return keyEvent(k, true);
+}
+
+std::optional<InputEvent> X11Display::onKeyRelease(const xcb_key_release_event_t& k) {
+    if (isAutoRepeat(k)) return keyEvent(k, true);
+    return keyEvent(k, false);
+}
+
+std::optional<InputEvent> X11Display::onMap(const xcb_map_notify_event_t& m) {
+    Native* n = find(idOf(m.window));
+    if (n && n->focusOnMap) {
+        n->focusOnMap = false;
+        xcb_set_input_focus(c_, XCB_INPUT_FOCUS_PARENT, n->window, XCB_CURRENT_TIME);
+    }
+    if (n && n->role == Role::Icon) askPlaceAgain(*n);
+    return std::nullopt;
+}
+
+std::optional<InputEvent> X11Display::onDestroy(const xcb_destroy_notify_event_t& d) {
+    // Sunaro forgets its own windows before it destroys them: a window still
+    // known here was destroyed by another client.
+    const NativeId id = idOf(d.window);
+    Native* n = find(id);
+    if (!n) return std::nullopt;
+    forget(id, *n, Drop::WindowGone);
+    InputEvent out;
+    out.kind = InputEvent::Kind::Destroyed;
+    out.window = id;
+    return out;
+}
+
+std::optional<InputEvent> X11Display::onConfigure(const xcb_configure_notify_event_t& c) {
+    if (c.window != screen_->root || (c.width == real_.width && c.height == real_.height))
+        return std::nullopt;
+    real_ = Size{c.width, c.height};
+    readWorkArea();
+    InputEvent out;
+    out.kind = InputEvent::Kind::WorkAreaChanged;
+    return out;
+}
+
+std::optional<InputEvent> X11Display::onProperty(const xcb_property_notify_event_t& p) {
+    if (p.window == screen_->root) {
+        if (p.atom == ewmh_._NET_CLIENT_LIST_STACKING) keepIconsAboveDesktops();
+        if (p.atom == ewmh_._NET_SUPPORTED) followWindowManager();
+        if (p.atom != ewmh_._NET_WORKAREA && p.atom != ewmh_._NET_CURRENT_DESKTOP) return std::nullopt;
+        const Rect before = workArea_;
+        readWorkArea();
+        if (before == workArea_) return std::nullopt;
+        InputEvent out;
+        out.kind = InputEvent::Kind::WorkAreaChanged;
+        return out;
+    }
+    // A window manager that iconifies or hides the desktop icon anyway: it
+    // is shown again at once.
+    Native* n = find(idOf(p.window));
+    if (p.atom == wmState_ && n && n->role == Role::Icon && n->visible && isIconic(n->window))
+        xcb_map_window(c_, n->window);
+    return std::nullopt;
+}
+
+std::optional<InputEvent> X11Display::onClientMessage(const xcb_client_message_event_t& m) {
+    if (m.type != ewmh_.WM_PROTOCOLS || m.data.data32[0] != wmDeleteWindow_) return std::nullopt;
+    InputEvent out;
+    out.kind = InputEvent::Kind::CloseRequest;
+    out.window = idOf(m.window);
+    if (!out.window) return std::nullopt;
+    return out;
+}
+
+std::optional<InputEvent> X11Display::onKeyboardMapping(xcb_mapping_notify_event_t& m) {
+    xcb_refresh_keyboard_mapping(keys_, &m);
+    return std::nullopt;
+}
+
+struct X11Display::EventHandler {
+    std::uint8_t type;
+    std::optional<InputEvent> (*handle)(X11Display& d, xcb_generic_event_t* e);
+};
+
+template <class Event, auto On>
+std::optional<InputEvent> X11Display::Handle(X11Display& d, xcb_generic_event_t* e) {
+    return (d.*On)(*reinterpret_cast<Event*>(e));
+}
+
+// The X events the display listens to, each with its handler. Any other
+// type gives nothing, 0 among them: an error (a window another client
+// destroyed, a grab refused).
+const X11Display::EventHandler X11Display::kEventHandlers[] = {
+    {XCB_BUTTON_PRESS, Handle<xcb_button_press_event_t, &X11Display::onButton>},
+    {XCB_BUTTON_RELEASE, Handle<xcb_button_release_event_t, &X11Display::onButton>},
+    {XCB_MOTION_NOTIFY, Handle<xcb_motion_notify_event_t, &X11Display::onMotion>},
+    {XCB_KEY_PRESS, Handle<xcb_key_press_event_t, &X11Display::onKeyPress>},
+    {XCB_KEY_RELEASE, Handle<xcb_key_release_event_t, &X11Display::onKeyRelease>},
+    {XCB_MAP_NOTIFY, Handle<xcb_map_notify_event_t, &X11Display::onMap>},
+    {XCB_DESTROY_NOTIFY, Handle<xcb_destroy_notify_event_t, &X11Display::onDestroy>},
+    {XCB_CONFIGURE_NOTIFY, Handle<xcb_configure_notify_event_t, &X11Display::onConfigure>},
+    {XCB_PROPERTY_NOTIFY, Handle<xcb_property_notify_event_t, &X11Display::onProperty>},
+    {XCB_CLIENT_MESSAGE, Handle<xcb_client_message_event_t, &X11Display::onClientMessage>},
+    {XCB_MAPPING_NOTIFY, Handle<xcb_mapping_notify_event_t, &X11Display::onKeyboardMapping>},
+};
+
 std::optional<InputEvent> X11Display::convert(xcb_generic_event_t* e) {
     if (shared_ && shared_->completes(*e)) return std::nullopt;
-    switch (e->response_type & kResponseMask) {
-        case 0:
-            return std::nullopt;  // an error: a window another client destroyed, a grab refused
-        case XCB_BUTTON_PRESS:
-        case XCB_BUTTON_RELEASE: {
-            const auto& b = *reinterpret_cast<xcb_button_press_event_t*>(e);
-            const auto button = ButtonOf(b.detail);
-            if (!button) return std::nullopt;
-            const bool down = (e->response_type & kResponseMask) == XCB_BUTTON_PRESS;
-            auto out = pointerEvent(down ? InputEvent::Kind::ButtonDown : InputEvent::Kind::ButtonUp, b.event,
-                                    b.root_x, b.root_y, b.state);
-            if (!out) return out;
-            out->button = *button;
-            Native* n = find(idOf(b.event));
-            if (down && n && n->role != Role::Popup) {
-                // A click on a Sunaro window gives it the keyboard.
-                lastUserTime_ = b.time;
-                xcb_set_input_focus(c_, XCB_INPUT_FOCUS_PARENT, n->window, b.time);
-            }
-            return out;
-        }
-        case XCB_MOTION_NOTIFY: {
-            const auto& m = *reinterpret_cast<xcb_motion_notify_event_t*>(e);
-            return pointerEvent(InputEvent::Kind::MouseMove, m.event, m.root_x, m.root_y, m.state);
-        }
-        case XCB_KEY_PRESS: {
-            const auto& k = *reinterpret_cast<xcb_key_press_event_t*>(e);
-            lastUserTime_ = k.time;
-            return keyEvent(k, true);
-        }
-        case XCB_KEY_RELEASE: {
-            const auto& k = *reinterpret_cast<xcb_key_release_event_t*>(e);
-            if (isAutoRepeat(k)) return keyEvent(k, true);
-            return keyEvent(k, false);
-        }
-        case XCB_MAP_NOTIFY: {
-            const auto& m = *reinterpret_cast<xcb_map_notify_event_t*>(e);
-            Native* n = find(idOf(m.window));
-            if (n && n->focusOnMap) {
-                n->focusOnMap = false;
-                xcb_set_input_focus(c_, XCB_INPUT_FOCUS_PARENT, n->window, XCB_CURRENT_TIME);
-            }
-            if (n && n->role == Role::Icon) askPlaceAgain(*n);
-            return std::nullopt;
-        }
-        case XCB_DESTROY_NOTIFY: {
-            // Sunaro forgets its own windows before it destroys them: a window
-            // still known here was destroyed by another client.
-            const auto& d = *reinterpret_cast<xcb_destroy_notify_event_t*>(e);
-            const NativeId id = idOf(d.window);
-            Native* n = find(id);
-            if (!n) return std::nullopt;
-            forget(id, *n, Drop::WindowGone);
-            InputEvent out;
-            out.kind = InputEvent::Kind::Destroyed;
-            out.window = id;
-            return out;
-        }
-        case XCB_CONFIGURE_NOTIFY: {
-            const auto& c = *reinterpret_cast<xcb_configure_notify_event_t*>(e);
-            if (c.window == screen_->root && (c.width != real_.width || c.height != real_.height)) {
-                real_ = Size{c.width, c.height};
-                readWorkArea();
-                InputEvent out;
-                out.kind = InputEvent::Kind::WorkAreaChanged;
-                return out;
-            }
-            return std::nullopt;
-        }
-        case XCB_PROPERTY_NOTIFY: {
-            const auto& p = *reinterpret_cast<xcb_property_notify_event_t*>(e);
-            if (p.window == screen_->root) {
-                if (p.atom == ewmh_._NET_CLIENT_LIST_STACKING) keepIconsAboveDesktops();
-                if (p.atom == ewmh_._NET_SUPPORTED) followWindowManager();
-                if (p.atom != ewmh_._NET_WORKAREA && p.atom != ewmh_._NET_CURRENT_DESKTOP)
-                    return std::nullopt;
-                const Rect before = workArea_;
-                readWorkArea();
-                if (before == workArea_) return std::nullopt;
-                InputEvent out;
-                out.kind = InputEvent::Kind::WorkAreaChanged;
-                return out;
-            }
-            // A window manager that iconifies or hides the desktop icon
-            // anyway: it is shown again at once.
-            Native* n = find(idOf(p.window));
-            if (p.atom == wmState_ && n && n->role == Role::Icon && n->visible && isIconic(n->window))
-                xcb_map_window(c_, n->window);
-            return std::nullopt;
-        }
-        case XCB_CLIENT_MESSAGE: {
-            const auto& m = *reinterpret_cast<xcb_client_message_event_t*>(e);
-            if (m.type != ewmh_.WM_PROTOCOLS || m.data.data32[0] != wmDeleteWindow_) return std::nullopt;
-            InputEvent out;
-            out.kind = InputEvent::Kind::CloseRequest;
-            out.window = idOf(m.window);
-            if (!out.window) return std::nullopt;
-            return out;
-        }
-        case XCB_MAPPING_NOTIFY:
-            xcb_refresh_keyboard_mapping(keys_, reinterpret_cast<xcb_mapping_notify_event_t*>(e));
-            return std::nullopt;
-        default:
-            return std::nullopt;
-    }
+    const std::uint8_t type = e->response_type & kResponseMask;
+    for (const EventHandler& h : kEventHandlers)
+        if (h.type == type) return h.handle(*this, e);
+    return std::nullopt;
 }
 
 // The server went away: every window is gone, which ends the program the way
