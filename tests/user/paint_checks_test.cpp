@@ -1,5 +1,6 @@
-// Programmer's errors in painting stop a debug build at once, with the file
-// and line of the check; a release build reports them and goes on.
+// Programmer's errors in painting and in connecting the display stop a
+// debug build at once, with the file and line of the check; a release build
+// reports them and goes on.
 #include <functional>
 
 #include "user/user_core_fixture.h"
@@ -82,6 +83,18 @@ TEST_F(PaintChecksDeathTest, MisusedPaintsAndDCsAreCaught) {
     }
     // What may be given back without a DC to give back stays quiet.
     EXPECT_EQ(ReleaseDC(window, HDC{}), 0);
+}
+
+// The window layer shows on the display its caller connects, and on no
+// other: a window made before one is connected is refused, and the display
+// is not changed under live windows.
+TEST_F(PaintChecksDeathTest, TheDisplayIsTheCallersAndStaysUnderItsWindows) {
+    EXPECT_DEBUG_DEATH(user::SetDisplay(nullptr), "window_display.cpp:[0-9]+: USER: the display was changed");
+    user::ResetWindowLayer();
+    user::SetDisplay(nullptr);
+    EXPECT_DEBUG_DEATH(EXPECT_FALSE(CreateWindow("Forgetful", "", WS_POPUP, 0, 0, 50, 50, HWND{}, HMENU{},
+                                                 HINSTANCE{}, nullptr)),
+                       "window_lifetime.cpp:[0-9]+: USER: a window made before a display was connected");
 }
 
 }  // namespace

@@ -107,7 +107,8 @@ HWND SetCapture(HWND w) {
     const HWND old = Find(o.capture) ? o.capture : HWND{};
     if (!Find(w)) return old;
     o.capture = w;
-    if (Window* top = Find(TopLevelOf(w)); top && top->native) Screen()->capturePointer(top->native);
+    if (Window* top = Find(TopLevelOf(w)))
+        if (display::Display* screen = NativeScreen(*top)) screen->capturePointer(top->native);
     return old;
 }
 

@@ -131,7 +131,7 @@ void PaintIcon(HWND h, Window& w, bool active) {
     AddIconShape(icon, ix, iy, shape);
     if (tw > 0) shape.push_back(display::Rect{band});
     if (shape.empty()) shape.push_back(display::Rect{RECT{0, 0, 1, 1}});
-    if (w.native) Screen()->setShape(w.native, shape);
+    if (display::Display* screen = NativeScreen(w)) screen->setShape(w.native, shape);
 }
 
 }  // namespace

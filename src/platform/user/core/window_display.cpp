@@ -16,7 +16,13 @@ display::Display* Screen() {
     return current;
 }
 
+display::Display* NativeScreen(const Window& w) {
+    return w.native ? current : nullptr;
+}
+
 void UseDisplay(display::Display* d) {
+    // The native windows live on the display they were made on.
+    USER_ASSERT(d == current || Windows().live() == 0, "the display was changed under live windows");
     // A new display has not had the program's icon yet.
     if (d != current) Layer().programIconOffered = false;
     current = d;
@@ -36,16 +42,18 @@ display::Role RoleOf(const Window& w) {
 
 void OfferProgramIcon(const Window& w) {
     bool& offered = Layer().programIconOffered;
-    if (offered || !w.cls) return;
+    display::Display* screen = NativeScreen(w);
+    if (offered || !w.cls || !screen) return;
     gdi::Surface argb;
     if (!IconPicture(w.cls->wc.hIcon, argb)) return;
-    Screen()->setProgramIcon(argb);
+    screen->setProgramIcon(argb);
     offered = true;
 }
 
 void SyncNative(Window& w) {
-    if (!w.native) return;
-    display::Display& d = *Screen();
+    display::Display* screen = NativeScreen(w);
+    if (!screen) return;
+    display::Display& d = *screen;
     d.setBounds(w.native, display::Rect{w.nativeRect});
     d.setTitle(w.native, w.text);
     d.setRole(w.native, RoleOf(w));
@@ -63,11 +71,11 @@ void MarkDirty(Window& top, RECT r) {
 
 void PresentDirty() {
     Windows().forEach([](HWND, Window& w) {
-        if (!w.native || !w.surface) return;
-        if (IsEmpty(w.dirty)) return;
+        display::Display* screen = NativeScreen(w);
+        if (!screen || !w.surface || IsEmpty(w.dirty)) return;
         const display::Rect d{w.dirty};
         w.dirty = RECT{};
-        Screen()->present(w.native, *w.surface, d);
+        screen->present(w.native, *w.surface, d);
     });
 }
 

@@ -77,7 +77,7 @@ void Free(HWND w) {
     RemoveMessagesFor(w);
     ReleaseWindowDCs(w);
     if (Rooms().destroyWindowMenus) Rooms().destroyWindowMenus(*win);
-    if (win->native) Screen()->destroy(win->native);
+    if (display::Display* screen = NativeScreen(*win)) screen->destroy(win->native);
     Unlink(w, *win);
     Windows().remove(w);
 }

@@ -35,7 +35,7 @@ void PlaceAt(HWND h, const MoveState& s, int dx, int dy) {
 void End(bool revert) {
     MoveState s = *Current();
     Current().reset();
-    Screen()->capturePointer(std::nullopt);
+    if (display::Display* screen = Screen()) screen->capturePointer(std::nullopt);
     if (revert) PlaceAt(s.window, s, 0, 0);
     Window* w = Find(s.window);
     if (w && w->iconic && !s.keyboard && !s.moved) {
@@ -56,7 +56,7 @@ void BeginMove(HWND h, POINT screenStart, bool byKeyboard) {
     s.start = w->rect;
     s.keyboard = byKeyboard;
     Current() = s;
-    if (w->native) Screen()->capturePointer(w->native);
+    if (display::Display* screen = NativeScreen(*w)) screen->capturePointer(w->native);
 }
 
 bool MoveInput(const display::InputEvent& e) {

@@ -214,8 +214,9 @@ HWND BringWindowToTop(HWND h) {
         z.insert(z.begin(), *it);
     }
     // Raise in the display too: the owner first, then what it owns.
-    if (w->native) Screen()->raise(w->native);
+    if (display::Display* screen = NativeScreen(*w)) screen->raise(w->native);
     for (auto it = owned.rbegin(); it != owned.rend(); ++it)
-        if (Window* o = Find(*it); o && o->native) Screen()->raise(o->native);
+        if (Window* o = Find(*it))
+            if (display::Display* screen = NativeScreen(*o)) screen->raise(o->native);
     return h;
 }

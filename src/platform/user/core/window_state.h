@@ -116,6 +116,9 @@ HWND WindowAtPoint(POINT screen);
 // The display the caller connected (SetDisplay); null before one is. A
 // window is made only on a display, so one with a native window has it.
 display::Display* Screen();
+// The connected display when `w` has a native window on it; null for a
+// child, or for a window left when its display was disconnected.
+display::Display* NativeScreen(const Window& w);
 void UseDisplay(display::Display* display);
 void SyncNative(Window& w);  // bounds, visibility and title of the native window
 void MarkDirty(Window& top, RECT surfaceRect);
