@@ -30,10 +30,10 @@ public:
 
     // Writes `content` to a new temporary file beside `path`, synced; false
     // as ReplaceFileAtomically is, with nothing changed.
-    bool Write(const std::string& path, std::string_view content, std::string* why = nullptr);
+    [[nodiscard]] bool Write(const std::string& path, std::string_view content, std::string* why = nullptr);
     // Renames the written temporary over the file; false, with the temporary
     // removed, when that fails.
-    bool Commit(std::string* why = nullptr);
+    [[nodiscard]] bool Commit(std::string* why = nullptr);
 
 private:
     std::string temp_;    // empty when nothing waits to be put in place
