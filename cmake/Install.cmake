@@ -51,12 +51,26 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE ${PR
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # The man pages and the AppStream file carry the release's version and
 # date (cmake/Release.cmake).
+# They name the data folder of the install they come with, known only when
+# the install runs.
 set(release_files)
 foreach(page sunaro.1 sunaro-dict.1 sunaro-mkfont.1)
   sunaro_release_file(${PROJECT_SOURCE_DIR}/doc/man/${page} ${CMAKE_BINARY_DIR}/install/${page})
   list(APPEND release_files ${CMAKE_BINARY_DIR}/install/${page})
 endforeach()
-install(FILES ${release_files} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(CODE "
+  set(pages [==[${release_files}]==])
+  set(staging [==[${CMAKE_BINARY_DIR}/install/man1]==])
+  foreach(page IN LISTS pages)
+    file(READ \${page} text)
+    # A long folder may break after any of its slashes (groff's \\:).
+    string(REPLACE / /\\\\: folder \"\${CMAKE_INSTALL_PREFIX}/${SUNARO_INSTALL_DATA_DIR}\")
+    string(REPLACE @SUNARO_DATA_FOLDER@ \"\${folder}\" text \"\${text}\")
+    get_filename_component(name \${page} NAME)
+    file(WRITE \"\${staging}/\${name}\" \"\${text}\")
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_MANDIR}/man1\" TYPE FILE
+         FILES \"\${staging}/\${name}\")
+  endforeach()")
 sunaro_release_file(${desktop}/${SUNARO_METAINFO} ${CMAKE_BINARY_DIR}/install/${SUNARO_METAINFO})
 # The menu entry names the installed command by its full path, known only
 # when the install runs (cmake --install --prefix chooses it then).

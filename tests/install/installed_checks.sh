@@ -35,6 +35,7 @@ png_size() {
 check_installed_tree() {
     prefix=$1
     installed=${2:-$1}
+    data_folder=$installed/share/sunaro
     for f in bin/sunaro bin/sunaro-dict bin/sunaro-mkfont libexec/sunaro/sunaro; do
         [ -x "$prefix/$f" ] || fail "$f is not installed as a program"
     done
@@ -74,6 +75,16 @@ check_installed_tree() {
         warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
             man --warnings -E UTF-8 -l -Tutf8 -Z "$man_page" 2>&1 >/dev/null)
         [ -z "$warnings" ] || fail "man --warnings $page(1): $warnings"
+        ! gzip -dcf "$man_page" | grep -q '@[A-Z_]*@' || fail "$page(1) keeps a placeholder"
+    done
+    # sunaro(1) names the data folder of this install.
+    man_page=$prefix/share/man/man1/sunaro.1
+    [ -f "$man_page" ] || man_page="$man_page.gz"
+    shown=$(gzip -dcf "$man_page" | sed 's/\\://g')
+    printf '%s\n' "$shown" | grep -q "$data_folder/levels/n5" || fail "sunaro(1) does not name $data_folder"
+    for other in /usr/share/sunaro /usr/local/share/sunaro; do
+        [ "$other" = "$data_folder" ] || ! printf '%s\n' "$shown" | grep -q "$other" ||
+            fail "sunaro(1) names $other, not $data_folder"
     done
 }
 
