@@ -232,6 +232,22 @@ TEST_P(X11DisplayTest, HeldRightButtonIsReleasedToTheCaptureWhereverThePointerIs
     }
 }
 
+// A notch of the wheel is a press and a release of button 4 (away from the
+// user) or 5: one Wheel event each, at the pointer.
+TEST_P(X11DisplayTest, WheelNotchesArriveAsWheelEvents) {
+    const display::NativeId id = show(Rect{{100, 100, 300, 200}}, Role::Dialog, "Wheel", 0x00FFFFFF);
+    ASSERT_TRUE(windowAt("Wheel", {100, 100, 200, 100}));
+    for (const auto& [button, notches] : {std::pair{4, 1}, std::pair{5, -1}}) {
+        xdotool("mousemove 150 120 click " + std::to_string(button));
+        auto e = waitFor([](const InputEvent& got) { return got.kind == InputEvent::Kind::Wheel; });
+        ASSERT_TRUE(e) << "button " << button;
+        EXPECT_EQ(e->wheel, notches);
+        EXPECT_EQ(e->window, id);
+        EXPECT_EQ(e->x, 150);
+        EXPECT_EQ(e->y, 120);
+    }
+}
+
 TEST_P(X11DisplayTest, KeysArriveAsVirtualKeysWithTheirCharacters) {
     show(Rect{100, 100, 400, 300}, Role::Dialog, "Config", 0x00C0C0C0);
     ASSERT_TRUE(windowAt("Config", {100, 100, 300, 200}));

@@ -63,6 +63,9 @@ struct InputEvent {
         Destroyed,
         // The part of the screen left free by panels (workArea) changed.
         WorkAreaChanged,
+        // The mouse wheel turned `wheel` notches (away from the user is
+        // positive) with the pointer at x, y.
+        Wheel,
     };
     Kind kind = Kind::MouseMove;
     int x = 0;  // screen coordinates of the pointer
@@ -72,6 +75,7 @@ struct InputEvent {
     unsigned char character = 0;  // the ISO 8859-1 character the key makes, 0: none
     unsigned modifiers = 0;
     NativeId window = 0;
+    int wheel = 0;
 };
 
 class Display {

@@ -102,6 +102,14 @@ inline constexpr UINT WM_RBUTTONDBLCLK = 0x0206;
 inline constexpr UINT WM_MBUTTONDOWN = 0x0207;
 inline constexpr UINT WM_MBUTTONUP = 0x0208;
 inline constexpr UINT WM_MBUTTONDBLCLK = 0x0209;
+// The mouse wheel (later Windows', in a 16-bit wParam): wParam is the signed
+// turn, WHEEL_DELTA for each notch away from the user, lParam the pointer in
+// screen coordinates. It goes to the window under the pointer;
+// DefWindowProc hands a child's on to its parent.
+inline constexpr UINT WM_MOUSEWHEEL = 0x020A;
+inline constexpr int WHEEL_DELTA = 120;
+// How many lines a list or a text scrolls for one notch.
+inline constexpr int kWheelScrollLines = 3;
 inline constexpr UINT WM_QUERYNEWPALETTE = 0x030F;
 inline constexpr UINT WM_PALETTECHANGED = 0x0311;
 inline constexpr UINT WM_USER = 0x0400;
@@ -398,7 +406,28 @@ inline constexpr int HTCAPTION = 2;
 inline constexpr int HTSYSMENU = 3;
 inline constexpr int HTMINBUTTON = 8;
 inline constexpr int HTMAXBUTTON = 9;
+// The edges and corners of a sizing frame (WS_THICKFRAME).
+inline constexpr int HTLEFT = 10;
+inline constexpr int HTRIGHT = 11;
+inline constexpr int HTTOP = 12;
+inline constexpr int HTTOPLEFT = 13;
+inline constexpr int HTTOPRIGHT = 14;
+inline constexpr int HTBOTTOM = 15;
+inline constexpr int HTBOTTOMLEFT = 16;
+inline constexpr int HTBOTTOMRIGHT = 17;
 inline constexpr int HTBORDER = 18;
+
+// Asked of a window before it is sized by its frame: the smallest and the
+// largest it may become (ptMinTrackSize, ptMaxTrackSize; the rest is kept
+// for the record's shape). lParam points to the record.
+inline constexpr UINT WM_GETMINMAXINFO = 0x0024;
+struct MINMAXINFO {
+    POINT ptReserved;
+    POINT ptMaxSize;
+    POINT ptMaxPosition;
+    POINT ptMinTrackSize;
+    POINT ptMaxTrackSize;
+};
 
 // ---- system commands (WM_SYSCOMMAND's wParam) ----
 inline constexpr UINT SC_SIZE = 0xF000;

@@ -172,6 +172,12 @@ void HeadlessDisplay::release(int x, int y, Button b) {
     inject(PointerEvent(InputEvent::Kind::ButtonUp, x, y, b));
 }
 
+void HeadlessDisplay::wheel(int x, int y, int notches) {
+    InputEvent e = PointerEvent(InputEvent::Kind::Wheel, x, y, Button::Left);
+    e.wheel = notches;
+    inject(e);
+}
+
 void HeadlessDisplay::click(int x, int y, Button b) {
     press(x, y, b);
     release(x, y, b);

@@ -53,6 +53,8 @@ public:
     void click(int x, int y, Button b = Button::Left);
     // Two clicks with no time between them.
     void doubleClick(int x, int y, Button b = Button::Left);
+    // The wheel turned `notches` (away from the user positive) over x, y.
+    void wheel(int x, int y, int notches);
     // Key down and up; `character` is what the key types (0: none).
     void key(unsigned virtualKey, unsigned char character = 0, unsigned modifiers = 0);
     void keyDown(unsigned virtualKey, unsigned char character = 0, unsigned modifiers = 0);

@@ -27,8 +27,14 @@ std::optional<Button> ButtonOf(std::uint8_t detail) {
         case 3:
             return Button::Right;
         default:
-            return std::nullopt;  // wheel steps and extra buttons
+            return std::nullopt;  // the wheel's buttons and extra ones
     }
+}
+
+// Buttons 4 and 5 are the wheel turned away from and towards the user; 6
+// and 7, a wheel tilted sideways, scroll nothing here.
+int WheelNotches(std::uint8_t detail) {
+    return detail == 4 ? 1 : detail == 5 ? -1 : 0;
 }
 
 }  // namespace
@@ -103,9 +109,16 @@ std::optional<InputEvent> X11Display::keyEvent(const xcb_key_press_event_t& e, b
 }
 
 std::optional<InputEvent> X11Display::onButton(const xcb_button_press_event_t& b) {
+    const bool down = (b.response_type & kResponseMask) == XCB_BUTTON_PRESS;
+    if (const int notches = WheelNotches(b.detail)) {
+        // A wheel's notch is a press and a release of button 4 or 5.
+        if (!down) return std::nullopt;
+        auto out = pointerEvent(InputEvent::Kind::Wheel, b.event, b.root_x, b.root_y, b.state);
+        if (out) out->wheel = notches;
+        return out;
+    }
     const auto button = ButtonOf(b.detail);
     if (!button) return std::nullopt;
-    const bool down = (b.response_type & kResponseMask) == XCB_BUTTON_PRESS;
     auto out = pointerEvent(down ? InputEvent::Kind::ButtonDown : InputEvent::Kind::ButtonUp, b.event,
                             b.root_x, b.root_y, b.state);
     if (!out) return out;

@@ -66,6 +66,14 @@ LRESULT SystemCommand(HWND h, WPARAM command, LPARAM lParam) {
             BeginMove(h, POINT{r.left, r.top}, true);
             return 0;
         }
+        case SC_SIZE:
+            // By the keys: the arrows move the bottom right corner.
+            if (GetWindowLong(h, GWL_STYLE) & WS_THICKFRAME) {
+                RECT r;
+                GetWindowRect(h, &r);
+                BeginSize(h, POINT{r.right, r.bottom}, HTBOTTOMRIGHT, true);
+            }
+            return 0;
         case SC_KEYMENU: {
             RECT r;
             GetWindowRect(h, &r);
@@ -135,6 +143,9 @@ LRESULT DefWindowProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_ACTIVATE:
             if (wParam != WA_INACTIVE && !w->iconic && !IsChild(h, GetFocus())) SetFocus(h);
             return 0;
+        case WM_MOUSEWHEEL:
+            // A child that does not scroll hands the turn to its parent.
+            return w->parent ? SendMessage(w->parent, message, wParam, lParam) : 0;
         case WM_MOUSEACTIVATE:
             return 1;
         case WM_NCLBUTTONDOWN: {
@@ -149,6 +160,8 @@ LRESULT DefWindowProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
                 SendMessage(h, WM_SYSCOMMAND, SC_MINIMIZE, lParam);
             } else if (wParam == HTMAXBUTTON) {
                 SendMessage(h, WM_SYSCOMMAND, SC_MAXIMIZE, lParam);
+            } else if (wParam >= HTLEFT && wParam <= HTBOTTOMRIGHT) {
+                BeginSize(h, p, wParam, false);
             }
             return 0;
         }

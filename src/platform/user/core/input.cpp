@@ -7,6 +7,7 @@
 // window active, the window they were typed on becomes active first. A window
 // that is disabled, or lies in a disabled window, gets no input; a click on
 // it raises the modal window that disabled it.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -140,6 +141,17 @@ void Mouse(const display::InputEvent& e) {
               lParam, screen);
 }
 
+// The wheel turns what is under the pointer, whatever has the keyboard; a
+// window holding the mouse (a dropped list) takes it wherever the pointer is.
+void Wheel(const display::InputEvent& e) {
+    const POINT screen{e.x, e.y};
+    const HWND target = GetCapture() ? GetCapture() : WindowAtPoint(screen);
+    if (!target || !InputAllowed(target)) return;
+    const int turn = std::clamp(e.wheel, -32767 / WHEEL_DELTA, 32767 / WHEEL_DELTA) * WHEEL_DELTA;
+    PostInput(target, WM_MOUSEWHEEL, static_cast<WPARAM>(static_cast<std::int16_t>(turn)), PointParam(screen),
+              screen);
+}
+
 // The top-level window whose native window is `native`, or 0.
 HWND WindowOfNative(display::NativeId native) {
     HWND found{};
@@ -224,6 +236,9 @@ void HandleInput(const display::InputEvent& e) {
             break;
         case Kind::WorkAreaChanged:
             RelayIcons();
+            break;
+        case Kind::Wheel:
+            Wheel(e);
             break;
     }
 }

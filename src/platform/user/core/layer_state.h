@@ -78,7 +78,13 @@ struct MoveState {
     RECT start;
     bool keyboard = false;
     bool moved = false;
+    // Sizing by the frame: which edges follow the pointer (kLeftEdge, ...;
+    // none: the whole window moves), and the sizes it may take.
+    unsigned edges = 0;
+    POINT minSize{};
+    POINT maxSize{};
 };
+inline constexpr unsigned kLeftEdge = 1, kTopEdge = 2, kRightEdge = 4, kBottomEdge = 8;
 
 inline constexpr int kIconSize = 32;
 

@@ -153,6 +153,26 @@ void PaintNonClient(HWND h) {
     ReleaseDC(h, dc);
 }
 
+// Which edge or corner of a sizing frame the point (outer coordinates) is
+// on: a corner within a caption's height of it, as the frame marks them.
+int SizingPart(const Window& w, POINT p) {
+    const int width = w.rect.right - w.rect.left, height = w.rect.bottom - w.rect.top;
+    const int border = FrameOf(w).border, corner = GetSystemMetrics(SM_CYCAPTION) + border;
+    const bool left = p.x < border, right = p.x >= width - border;
+    const bool top = p.y < border, bottom = p.y >= height - border;
+    const bool nearLeft = p.x < corner, nearRight = p.x >= width - corner;
+    const bool nearTop = p.y < corner, nearBottom = p.y >= height - corner;
+    if ((top && nearLeft) || (left && nearTop)) return HTTOPLEFT;
+    if ((top && nearRight) || (right && nearTop)) return HTTOPRIGHT;
+    if ((bottom && nearLeft) || (left && nearBottom)) return HTBOTTOMLEFT;
+    if ((bottom && nearRight) || (right && nearBottom)) return HTBOTTOMRIGHT;
+    if (left) return HTLEFT;
+    if (right) return HTRIGHT;
+    if (top) return HTTOP;
+    if (bottom) return HTBOTTOM;
+    return HTBORDER;
+}
+
 int HitTest(HWND h, POINT screen) {
     Window* w = Find(h);
     if (!w) return HTNOWHERE;
@@ -167,6 +187,7 @@ int HitTest(HWND h, POINT screen) {
     if (Contains(c.minimize, p)) return HTMINBUTTON;
     if (Contains(c.maximize, p)) return HTMAXBUTTON;
     if (Contains(c.bar, p)) return HTCAPTION;
+    if (IsTopLevel(*w) && (w->style & WS_THICKFRAME) && !HasDialogFrame(*w)) return SizingPart(*w, p);
     return HTBORDER;
 }
 

@@ -183,6 +183,9 @@ inline constexpr const char* kDialogClass = "#32770";
 
 // ---- moving a window with the mouse or keyboard (window_move.cpp) ----
 void BeginMove(HWND w, POINT screenStart, bool byKeyboard);
+// Sizing by the frame's part `hit` (HTLEFT ... HTBOTTOMRIGHT) with the mouse,
+// or by the keys as the Move command moves.
+void BeginSize(HWND w, POINT screenStart, int hit, bool byKeyboard);
 bool MoveInput(const display::InputEvent& e);  // true: consumed
 
 // Calls the window's procedure, guarding against a handle that died.

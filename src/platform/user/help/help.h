@@ -56,7 +56,10 @@ bool LoadHelpFile(const char* path, HelpFile& out, std::string& error);
 // UTF-8 to the fonts' ISO 8859-1; anything else, or a broken sequence, as '?'.
 std::string ToLatin1(std::string_view utf8);
 
-// The help window, for tests: 0 when none is open.
+// The help window, for tests: 0 when none is open; the first line of the
+// topic it shows, and how many lines the topic takes at its width.
 HWND HelpWindow();
+int HelpFirstLine();
+int HelpLineCount();
 
 }  // namespace user::help

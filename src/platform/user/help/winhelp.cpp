@@ -1,12 +1,18 @@
 // WinHelp and the help window: one normal top-level window, "Help - FILE",
 // with the topic list on the left, an "Index" button under it and the
-// current topic on the right, word-wrapped and scrolled by its scroll bar or
-// the keys. The file is read again at every request, so it is never stale.
+// current topic on the right, word-wrapped to its width and scrolled by its
+// scroll bar, the keys or the wheel. The window is sized by its frame, and
+// its size and place are kept for the next time in "winhelp.ini" of the
+// Windows directory ([Windows Help] M_WindowPosition=[x,y,width,height,0],
+// as the help viewer always kept them). The file is read again at every
+// request, so it is never stale.
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/gdi/gdi.h"
+#include "platform/kernel/profile.h"
 #include "platform/kernel/rect.h"
 #include "platform/user/dialog/dialog_internal.h"
 #include "platform/user/help/help.h"
@@ -24,6 +30,11 @@ constexpr int kTextId = 3;
 constexpr int kListWidth = 160;
 constexpr int kButtonHeight = 24;
 constexpr int kPad = 4;
+constexpr int kDefaultWidth = 560, kDefaultHeight = 380;
+constexpr int kMinWidth = 300, kMinHeight = 160;
+constexpr const char* kPlaceFile = "winhelp.ini";
+constexpr const char* kPlaceSection = "Windows Help";
+constexpr const char* kPlaceKey = "M_WindowPosition";
 
 struct Viewer {
     HWND window;
@@ -114,6 +125,33 @@ void Layout() {
     Wrap();
 }
 
+// Where the window stood when it was last closed, if that is still a place
+// on this screen at a size it may have; else centred at its first size.
+RECT StartingPlace() {
+    const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
+    char text[64] = {};
+    GetPrivateProfileString(kPlaceSection, kPlaceKey, "", text, sizeof text, kPlaceFile);
+    int x = 0, y = 0, width = 0, height = 0, maximized = 0;
+    if (std::sscanf(text, "[%d,%d,%d,%d,%d]", &x, &y, &width, &height, &maximized) == 5 &&
+        width >= kMinWidth && height >= kMinHeight && x >= 0 && y >= 0 && width <= sw - x && height <= sh - y)
+        return RECT{x, y, x + width, y + height};
+    width = std::min(kDefaultWidth, sw);
+    height = std::min(kDefaultHeight, sh);
+    x = (sw - width) / 2;
+    y = (sh - height) / 3;
+    return RECT{x, y, x + width, y + height};
+}
+
+void KeepPlace(HWND w) {
+    RECT r;
+    GetWindowRect(w, &r);
+    char text[64];
+    std::snprintf(text, sizeof text, "[%d,%d,%d,%d,0]", static_cast<int>(r.left), static_cast<int>(r.top),
+                  static_cast<int>(r.right - r.left), static_cast<int>(r.bottom - r.top));
+    // A Windows directory that cannot be written keeps the place for this run only.
+    static_cast<void>(WritePrivateProfileString(kPlaceSection, kPlaceKey, text, kPlaceFile));
+}
+
 void PaintText(HWND w, HDC dc) {
     RECT r;
     GetClientRect(w, &r);
@@ -173,6 +211,9 @@ LRESULT TextProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
                 ScrollTo(y < r.bottom / 2 ? viewer.scroll - Rows() : viewer.scroll + Rows());
             return 0;
         }
+        case WM_MOUSEWHEEL:
+            ScrollTo(viewer.scroll - kWheelScrollLines * static_cast<std::int16_t>(wParam) / WHEEL_DELTA);
+            return 0;
         case WM_KEYDOWN:
             switch (wParam) {
                 case VK_UP:
@@ -207,6 +248,9 @@ LRESULT ViewerProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SIZE:
             if (viewer.window == w && viewer.text) Layout();
             return DefWindowProc(w, message, wParam, lParam);
+        case WM_GETMINMAXINFO:
+            LParamToPointer<MINMAXINFO>(lParam)->ptMinTrackSize = POINT{kMinWidth, kMinHeight};
+            return 0;
         case WM_SETFOCUS:
             if (viewer.text) SetFocus(viewer.text);
             return 0;
@@ -218,7 +262,10 @@ LRESULT ViewerProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return 0;
         case WM_DESTROY:
-            if (viewer.window == w) viewer = Viewer{};
+            if (viewer.window == w) {
+                KeepPlace(w);
+                viewer = Viewer{};
+            }
             return DefWindowProc(w, message, wParam, lParam);
         default:
             return DefWindowProc(w, message, wParam, lParam);
@@ -244,11 +291,10 @@ bool EnsureWindow() {
         wc.lpszClassName = name;
         if (!RegisterClass(&wc)) return false;
     }
-    const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
-    const int width = std::min(560, sw), height = std::min(380, sh);
-    HWND w = CreateWindow(kWindowClass, "Help", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_BORDER,
-                          (sw - width) / 2, (sh - height) / 3, width, height, HWND{}, HMENU{}, HINSTANCE{},
-                          nullptr);
+    const RECT place = StartingPlace();
+    HWND w = CreateWindow(kWindowClass, "Help", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
+                          place.left, place.top, place.right - place.left, place.bottom - place.top, HWND{},
+                          HMENU{}, HINSTANCE{}, nullptr);
     if (!w) return false;
     viewer.window = w;
     viewer.list =
@@ -279,6 +325,14 @@ std::string BaseName(const std::string& path) {
 
 HWND HelpWindow() {
     return viewer.window && IsWindow(viewer.window) ? viewer.window : HWND{};
+}
+
+int HelpFirstLine() {
+    return viewer.scroll;
+}
+
+int HelpLineCount() {
+    return static_cast<int>(viewer.lines.size());
 }
 
 }  // namespace user::help

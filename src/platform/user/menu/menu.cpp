@@ -52,9 +52,10 @@ void AddDefaultSystemItems(Menu& m, const Window& w) {
     if (!dialog) m.items.push_back(MakeItem(0, SC_RESTORE, "&Restore"));
     m.items.push_back(MakeItem(0, SC_MOVE, "&Move"));
     if (!dialog) {
-        m.items.push_back(MakeItem(0, SC_SIZE, "&Size"));
-        m.items.push_back(MakeItem(0, SC_MINIMIZE, "Mi&nimize"));
-        m.items.push_back(MakeItem(0, SC_MAXIMIZE, "Ma&ximize"));
+        // What the frame cannot do is there, greyed.
+        m.items.push_back(MakeItem((w.style & WS_THICKFRAME) ? 0 : MF_GRAYED, SC_SIZE, "&Size"));
+        m.items.push_back(MakeItem((w.style & WS_MINIMIZEBOX) ? 0 : MF_GRAYED, SC_MINIMIZE, "Mi&nimize"));
+        m.items.push_back(MakeItem((w.style & WS_MAXIMIZEBOX) ? 0 : MF_GRAYED, SC_MAXIMIZE, "Ma&ximize"));
     }
     m.items.push_back(MakeItem(MF_SEPARATOR, 0, nullptr));
     m.items.push_back(MakeItem(0, SC_CLOSE, "&Close\tAlt+F4"));

@@ -182,6 +182,15 @@ LRESULT DropProcedure(HWND drop, UINT message, WPARAM wParam, LPARAM lParam) {
                 CloseDrop(combo, s, true);
             }
             return 0;
+        case WM_MOUSEWHEEL: {
+            const int lines = -kWheelScrollLines * static_cast<std::int16_t>(wParam) / WHEEL_DELTA;
+            const int top = std::clamp(s.top + lines, 0, std::max(0, s.list.count() - VisibleRows(combo, s)));
+            if (top != s.top) {
+                s.top = top;
+                InvalidateRect(drop, nullptr, FALSE);
+            }
+            return 0;
+        }
         default:
             return DefWindowProc(drop, message, wParam, lParam);
     }

@@ -290,6 +290,9 @@ LRESULT ListBoxProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
             if (s.drag == Drag::Items && count > 0) UserSelect(w, s, std::min(RowAt(w, s, y), count - 1));
             return 0;
         }
+        case WM_MOUSEWHEEL:
+            SetTop(w, s, s.top - kWheelScrollLines * static_cast<std::int16_t>(wParam) / WHEEL_DELTA);
+            return 0;
         case WM_LBUTTONUP:
             if (s.drag != Drag::None) {
                 s.drag = Drag::None;
