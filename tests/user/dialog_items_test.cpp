@@ -3,7 +3,11 @@
 // says whether it did.
 #include "user/user_core_fixture.h"
 
+#include <unistd.h>
+
 #include "platform/user/dialog.h"
+#include "platform/user/dialog/control_text.h"
+#include "platform/user/look/control_paint.h"
 
 namespace {
 
@@ -31,6 +35,44 @@ TEST_F(DialogItemsTest, GetDlgItemIntTakesOnlyWhatFitsSixteenBits) {
         EXPECT_EQ(GetDlgItemInt(parent, 5, &translated, c.isSigned), c.value);
         EXPECT_EQ(translated, c.translated);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A long folder in a path static shows its end after "...", from a
+// separator on, never a name cut in two (unless its last name alone is too
+// wide); the static's text, which the program reads back, stays whole.
+TEST_F(DialogItemsTest, APathStaticShowsTheEndOfALongFolder) {
+    HDC dc = CreateCompatibleDC(HDC{});
+    const auto width = [&](const char* s) { return user::paint::TextWidth(dc, s); };
+    const char* path = "/home/learner/sunaro/build/data";
+    struct Case {
+        int width;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {width(path), path},
+        {width(path) - 1, ".../learner/sunaro/build/data"},
+        {width(".../build/data"), ".../build/data"},
+        {width(".../build/data") - 1, ".../data"},
+        {width(".../data"), ".../data"},
+        {width("...ata"), "...ata"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(user::detail::PathThatFits(dc, path, c.width), c.shown) << c.width;
+    DeleteDC(dc);
+
+    HWND parent = Make(WS_POPUP, 0, 0, 100, 100);
+    HWND label = Make(WS_CHILD, 0, 0, 10, 10, parent, "", 17);
+    char here[] = "*.*";
+    ASSERT_TRUE(DlgDirList(parent, here, 0, 17, 0x4010));
+    EXPECT_NE(GetWindowLong(label, GWL_STYLE) & SS_PATHELLIPSIS, 0);
+    char text[256];
+    GetDlgItemText(parent, 17, text, sizeof text);
+    char cwd[256];
+    ASSERT_TRUE(getcwd(cwd, sizeof cwd));
+    EXPECT_STREQ(text, cwd);
 }
 
 }  // namespace

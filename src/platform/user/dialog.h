@@ -60,6 +60,9 @@ inline constexpr DWORD SS_WHITEFRAME = 0x09L;
 inline constexpr DWORD SS_LEFTNOWORDWRAP = 0x0CL;
 inline constexpr DWORD SS_TYPEMASK = 0x0FL;
 inline constexpr DWORD SS_NOPREFIX = 0x80L;
+// One line; a path too long for it shows its end, from a separator on, after
+// "..." (later Windows' style). DlgDirList gives it to the static it fills.
+inline constexpr DWORD SS_PATHELLIPSIS = 0x8000L;
 
 // ---- edit boxes (single line) ----
 inline constexpr DWORD ES_LEFT = 0x0000L;

@@ -137,4 +137,19 @@ bool ControlTextPlacement(HWND control, TextPlacement& placement) {
     return false;
 }
 
+std::string PathThatFits(HDC dc, std::string_view path, int width) {
+    if (paint::TextWidth(dc, path) <= width) return std::string(path);
+    constexpr std::string_view kDots = "...";
+    const int room = width - paint::TextWidth(dc, kDots);
+    std::size_t from = 0;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        if (path[i] != '/' && path[i] != '\\' && path[i] != ':') continue;
+        if (paint::TextWidth(dc, path.substr(i)) <= room)
+            return std::string(kDots) + std::string(path.substr(i));
+        from = i;
+    }
+    while (from < path.size() && paint::TextWidth(dc, path.substr(from)) > room) ++from;
+    return std::string(kDots) + std::string(path.substr(from));
+}
+
 }  // namespace user::detail

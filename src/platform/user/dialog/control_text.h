@@ -4,6 +4,7 @@
 // included, where the control shows one) inside the control's room for it.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +33,11 @@ TextPlacement RadioButtonText(HDC dc, RECT client, std::string_view shown);
 // Group box: in the top edge, on a gap two pixels wider than the text on
 // each side, clear of the frame's right edge.
 TextPlacement GroupBoxText(HDC dc, RECT client, std::string_view shown);
+
+// A path as an SS_PATHELLIPSIS static shows it `width` wide: all of it, else
+// "..." and its end from a separator on, else (its last name alone too wide)
+// "..." and as much of the end as fits.
+std::string PathThatFits(HDC dc, std::string_view path, int width);
 
 // Static text as its lines: one line for SS_LEFTNOWORDWRAP, else wrapped at
 // words to the client's width (a word wider than that is cut where its ink

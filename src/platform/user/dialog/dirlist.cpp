@@ -58,7 +58,13 @@ int DlgDirList(HWND dialog, LPSTR pattern, int listId, int staticId, UINT attrib
                                    static_cast<LPARAM>(static_cast<DWORD>(e.kind)));
         }
     }
-    if (staticId) SetDlgItemText(dialog, staticId, CurrentDirectory().c_str());
+    if (staticId) {
+        // The static keeps the whole path as its text; it shows a long one's end.
+        if (HWND label = GetDlgItem(dialog, staticId))
+            SetWindowLong(label, GWL_STYLE,
+                          GetWindowLong(label, GWL_STYLE) | static_cast<LONG>(SS_PATHELLIPSIS));
+        SetDlgItemText(dialog, staticId, CurrentDirectory().c_str());
+    }
     return 1;
 }
 

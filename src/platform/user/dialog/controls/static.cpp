@@ -19,8 +19,13 @@ void PaintText(HWND w, HDC dc, DWORD style) {
     char text[512];
     text[0] = 0;
     GetWindowText(w, text, sizeof text);
-    const bool prefix = !(style & SS_NOPREFIX);
     const COLORREF colour = IsWindowEnabled(w) ? paint::kText : paint::kGrayText;
+    if (style & SS_PATHELLIPSIS) {
+        const std::string shown = PathThatFits(dc, text, r.right);
+        paint::Text(dc, StaticLineLeft(dc, r, shown, style), 0, shown, colour);
+        return;
+    }
+    const bool prefix = !(style & SS_NOPREFIX);
     const int th = paint::TextHeight(dc);
     // Wrap what is shown (without '&'), then draw each line with its markers.
     const paint::MnemonicText plain = paint::StripMnemonic(text);
