@@ -6,37 +6,11 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "kernel/environment.h"
 #include "kernel/scratch_folder.h"
 
 namespace {
-
-// Sets the three variables for one case and restores SUNARO_WINDIR after.
-class Environment {
-public:
-    Environment(const char* windir, const char* config, const char* home) {
-        Save("SUNARO_WINDIR", windir);
-        Save("XDG_CONFIG_HOME", config);
-        Save("HOME", home);
-    }
-    ~Environment() {
-        for (auto& [name, value, had] : saved_) had ? setenv(name, value.c_str(), 1) : unsetenv(name);
-    }
-
-private:
-    void Save(const char* name, const char* value) {
-        const char* old = getenv(name);
-        saved_.push_back({name, old ? old : "", old != nullptr});
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    struct Saved {
-        const char* name;
-        std::string value;
-        bool had;
-    };
-    std::vector<Saved> saved_;
-};
 
 TEST(WindowsDirectory, ChosenFromTheEnvironmentAndCreated) {
     ScratchFolder folder;
@@ -55,7 +29,8 @@ TEST(WindowsDirectory, ChosenFromTheEnvironmentAndCreated) {
     };
     auto text = [](const Var& v) { return v ? v->c_str() : nullptr; };
     for (auto& c : cases) {
-        Environment env(text(c.windir), text(c.config), text(c.home));
+        Environment env(
+            {{"SUNARO_WINDIR", text(c.windir)}, {"XDG_CONFIG_HOME", text(c.config)}, {"HOME", text(c.home)}});
         char buffer[256];
         UINT n = GetWindowsDirectory(buffer, sizeof buffer);
         EXPECT_EQ(std::string(buffer), c.expected);
@@ -75,7 +50,9 @@ TEST(WindowsDirectory, TooSmallBufferAndUncreatableFolder) {
     EXPECT_STREQ(small, "");
 
     folder.write("file", "x");
-    Environment env((folder.file("file") + "/sub").c_str(), nullptr, nullptr);
+    Environment env({{"SUNARO_WINDIR", (folder.file("file") + "/sub").c_str()},
+                     {"XDG_CONFIG_HOME", nullptr},
+                     {"HOME", nullptr}});
     char buffer[256] = "zzz";
     EXPECT_EQ(GetWindowsDirectory(buffer, sizeof buffer), 0u);
     EXPECT_STREQ(buffer, "");
