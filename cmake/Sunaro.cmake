@@ -34,7 +34,9 @@ function(sunaro_test name)
     SUNARO_BUILD_DATA="${SUNARO_DATA_DIR}"
     SUNARO_SHARED_DATA="${SUNARO_SHARED_DATA}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SUNARO_WINDIR=${CMAKE_CURRENT_BINARY_DIR}/${name}.windir;XDG_STATE_HOME=${CMAKE_CURRENT_BINARY_DIR}/${name}.state"
+    # One variable a property: a list's ';' would not survive the discovery.
+    PROPERTIES ENVIRONMENT "SUNARO_WINDIR=${CMAKE_CURRENT_BINARY_DIR}/${name}.windir"
+               ENVIRONMENT_MODIFICATION "XDG_STATE_HOME=set:${CMAKE_CURRENT_BINARY_DIR}/${name}.state"
                RESOURCE_LOCK ${name}
                TIMEOUT 120
                ${serial})

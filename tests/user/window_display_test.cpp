@@ -3,7 +3,24 @@
 // native window that another program destroyed (its window is closed as
 // DestroyWindow closes it, and the rest goes on), and the program's icon,
 // handed to the display with the first window whose class has one.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
 #include "user/user_core_fixture.h"
+
+namespace {
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+}  // namespace
 
 namespace {
 
@@ -79,6 +96,54 @@ TEST_F(WindowDisplayTest, AnIconTheUserDroppedStaysWhereItIs) {
     user::RunPendingMessages();
     EXPECT_EQ(Rect(icon).left, dropped.left);
     EXPECT_EQ(Rect(icon).top, dropped.top);
+}
+
+// The place the user dropped the icon at is where it stands at the next
+// start, unless that place is no longer on the work area; a file of places
+// that is not one of ours changes nothing.
+TEST_F(WindowDisplayTest, AnIconStandsWhereItWasDroppedAtTheNextStart) {
+    const std::string places = std::string(std::getenv("XDG_STATE_HOME")) + "/sunaro/icon-places";
+    std::filesystem::remove(places);
+    HWND icon = MinimizedIcon("Sunaro");
+    const RECT before = Rect(icon);
+    screen.press(before.left + 16, before.top + 16);
+    screen.move(before.left + 216, before.top - 184);
+    screen.release(before.left + 216, before.top - 184);
+    user::RunPendingMessages();
+    ASSERT_EQ(Rect(icon).left, before.left + 200);
+
+    struct Start {
+        const char* what;
+        std::optional<std::string> file;  // what the places file holds, or as the drop left it
+        std::optional<display::Rect> area;
+        bool dropped;  // at the dropped place, else at the first slot
+    };
+    const Start starts[] = {
+        {"as dropped", std::nullopt, std::nullopt, true},
+        {"a panel where it was dropped", std::nullopt, display::Rect{{0, 250, 640, 480}}, false},
+        {"no line end", std::string("Recorder 100 100"), std::nullopt, false},
+        {"not numbers", std::string("Recorder 1x 100\n"), std::nullopt, false},
+        {"off any screen", std::string("Recorder 100000 100\n"), std::nullopt, false},
+        {"binary", std::string("\x01\x02\xff Recorder\0 1 2\n", 17), std::nullopt, false},
+        {"another class only", std::string("Other 100 100\n"), std::nullopt, false},
+    };
+    const std::string left = FileText(places);
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.what);
+        if (start.file) {
+            std::ofstream(places, std::ios::binary) << *start.file;
+        } else {
+            std::ofstream(places, std::ios::binary) << left;
+        }
+        user::ResetWindowLayer();
+        user::SetDisplay(&screen);
+        screen.setWorkArea(start.area);
+        HWND again = MinimizedIcon("Sunaro");
+        EXPECT_EQ(Rect(again).left, start.dropped ? before.left + 200 : before.left);
+        EXPECT_EQ(Rect(again).top,
+                  start.dropped ? before.top - 200 : (start.area ? 480 - 75 + 20 : before.top));
+    }
+    screen.setWorkArea(std::nullopt);
 }
 
 TEST_F(WindowDisplayTest, AWindowDestroyedFromOutsideIsClosedAndTheRestGoesOn) {

@@ -61,6 +61,8 @@ void End(bool revert) {
     if (display::Display* screen = Screen()) screen->capturePointer(std::nullopt);
     if (revert) PlaceAt(s.window, s, 0, 0);
     Window* w = Find(s.window);
+    if (w && w->iconic && s.moved && !revert)
+        RememberIconPlace(w->className, POINT{w->rect.left, w->rect.top});
     if (w && w->iconic && !s.keyboard && !s.moved) {
         // A plain click on an icon opens its system menu.
         PostMessage(s.window, WM_SYSCOMMAND, SC_MOUSEMENU,

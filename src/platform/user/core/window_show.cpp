@@ -42,8 +42,13 @@ void Minimize(HWND h, Window& w) {
         w.restoreRect = w.rect;
         w.iconic = true;
         w.style |= WS_MINIMIZE;
-        w.iconSlot = FreeIconSlot();
-        w.rect = IconRectForSlot(w.iconSlot);
+        if (const auto dropped = RememberedIconPlace(w.className)) {
+            w.iconSlot = -1;
+            w.rect = *dropped;
+        } else {
+            w.iconSlot = FreeIconSlot();
+            w.rect = IconRectForSlot(w.iconSlot);
+        }
         ResizeSurface(w);
         InvalidateTree(h);
         SendSize(h, SIZE_MINIMIZED);

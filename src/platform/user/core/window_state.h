@@ -183,6 +183,10 @@ inline constexpr const char* kDialogClass = "#32770";
 
 // ---- moving a window with the mouse or keyboard (window_move.cpp) ----
 void BeginMove(HWND w, POINT screenStart, bool byKeyboard);
+// Where the user last dropped an icon of the class, in an earlier run too:
+// its rectangle, when its cell lies wholly on today's work area.
+std::optional<RECT> RememberedIconPlace(const std::string& className);
+void RememberIconPlace(const std::string& className, POINT topLeft);
 // Sizing by the frame's part `hit` (HTLEFT ... HTBOTTOMRIGHT) with the mouse,
 // or by the keys as the Move command moves.
 void BeginSize(HWND w, POINT screenStart, int hit, bool byKeyboard);
