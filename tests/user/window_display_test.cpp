@@ -144,6 +144,7 @@ TEST_F(WindowDisplayTest, AnIconStandsWhereItWasDroppedAtTheNextStart) {
                   start.dropped ? before.top - 200 : (start.area ? 480 - 75 + 20 : before.top));
     }
     screen.setWorkArea(std::nullopt);
+    std::filesystem::remove(places);
 }
 
 TEST_F(WindowDisplayTest, AWindowDestroyedFromOutsideIsClosedAndTheRestGoesOn) {

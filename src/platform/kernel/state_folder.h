@@ -15,5 +15,8 @@ namespace kernel {
 // with `why` (when given) saying why, as a sentence without its full stop
 // ("the state folder /x can be written by other users").
 [[nodiscard]] std::string StateFolder(std::string* why = nullptr);
+// The folder only when it is there already and usable: what is only read
+// from it makes no folder.
+[[nodiscard]] std::string ExistingStateFolder();
 
 }  // namespace kernel

@@ -24,8 +24,9 @@ constexpr char kFileName[] = "icon-places";
 constexpr std::size_t kMostRead = 4096;
 constexpr std::size_t kMostClasses = 16;
 
-std::string PlacesFile() {
-    const std::string folder = kernel::StateFolder();
+// `make`: the state folder is made when missing (to write the file).
+std::string PlacesFile(bool make) {
+    const std::string folder = make ? kernel::StateFolder() : kernel::ExistingStateFolder();
     return folder.empty() ? std::string() : folder + "/" + kFileName;
 }
 
@@ -39,7 +40,7 @@ bool ReadNumber(std::string_view& text, int& out) {
 
 std::map<std::string, POINT> ReadPlaces() {
     std::map<std::string, POINT> places;
-    const std::string path = PlacesFile();
+    const std::string path = PlacesFile(false);
     if (path.empty()) return places;
     const kernel::FileDescriptor fd = kernel::OpenRegularFile(path.c_str(), 0);
     if (!fd) return places;
@@ -87,7 +88,7 @@ std::optional<RECT> RememberedIconPlace(const std::string& className) {
 void RememberIconPlace(const std::string& className, POINT topLeft) {
     if (className.empty() || className.size() > 64 || className.find_first_of(" \n") != std::string::npos)
         return;
-    const std::string path = PlacesFile();
+    const std::string path = PlacesFile(true);
     if (path.empty()) return;
     std::map<std::string, POINT> places = ReadPlaces();
     places[className] = topLeft;
