@@ -30,6 +30,7 @@
 #include "resources/program_resources.h"
 #include "resources/resource_ids.h"
 #include "settings/settings.h"
+#include "support/remembered.h"
 
 namespace app_test {
 
@@ -119,6 +120,7 @@ ProgramRun::ProgramRun(display::Size screen) {
     useClock_ = std::make_unique<kernel::ScopedClock>(clock_);
     display_ = std::make_unique<display::HeadlessDisplay>(screen, &clock_);
     user::ResetWindowLayer();
+    support::ForgetRememberedPlaces();
     user::SetDisplay(display_.get());
     resources::RegisterProgramResources();
     ResetProgramState();

@@ -13,6 +13,7 @@
 #include "resources/program_resources.h"
 #include "settings/settings.h"
 #include "support/golden.h"
+#include "support/remembered.h"
 
 namespace dialogs_test {
 
@@ -31,6 +32,7 @@ POINT ScreenPoint(HWND window, int x, int y) {
 
 void DialogDriver::SetUp() {
     user::ResetWindowLayer();
+    support::ForgetRememberedPlaces();
     user::SetDisplay(&display_);
     resources::RegisterProgramResources();
     std::snprintf(helpPath, sizeof helpPath, "%s", SUNARO_SHARED_DATA "/help/Sunaro.hlp");

@@ -1,6 +1,7 @@
 #include "user/dialog_steps.h"
 
 #include "platform/user/user_driver.h"
+#include "support/remembered.h"
 
 namespace dialog_steps {
 namespace {
@@ -60,6 +61,7 @@ void Type(const std::string& text) {
 
 void DialogStepsTest::SetUp() {
     user::ResetWindowLayer();
+    support::ForgetRememberedPlaces();
     user::SetDisplay(&display);
     screen = &display;
     kernel::ClearResources();

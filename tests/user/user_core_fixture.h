@@ -13,6 +13,7 @@
 #include "platform/kernel/clock.h"
 #include "platform/user/user.h"
 #include "platform/user/user_driver.h"
+#include "support/remembered.h"
 
 struct Logged {
     HWND hwnd;
@@ -63,6 +64,7 @@ protected:
 
     void SetUp() override {
         user::ResetWindowLayer();
+        support::ForgetRememberedPlaces();
         user::SetDisplay(&screen);
         Record() = Recorder{};
         WNDCLASS wc{};
