@@ -37,6 +37,14 @@ protected:
         GetWindowRect(w, &r);
         return r;
     }
+    // The icon dragged by dx, dy (more than the threshold) and dropped.
+    void DragIcon(HWND icon, int dx, int dy) {
+        const RECT at = Rect(icon);
+        screen.press(at.left + 16, at.top + 16);
+        screen.move(at.left + 16 + dx, at.top + 16 + dy);
+        screen.release(at.left + 16 + dx, at.top + 16 + dy);
+        user::RunPendingMessages();
+    }
 };
 
 TEST_F(WindowDisplayTest, IconsStandInTheWorkAreaAndFollowIt) {
@@ -86,10 +94,7 @@ TEST_F(WindowDisplayTest, AnIconTheUserDroppedStaysWhereItIs) {
     HWND icon = MinimizedIcon("Sunaro");
     const RECT before = Rect(icon);
     // A drag by more than the threshold, then the panel comes.
-    screen.press(before.left + 16, before.top + 16);
-    screen.move(before.left + 116, before.top - 84);
-    screen.release(before.left + 116, before.top - 84);
-    user::RunPendingMessages();
+    DragIcon(icon, 100, -100);
     const RECT dropped = Rect(icon);
     ASSERT_EQ(dropped.left, before.left + 100);
     screen.setWorkArea(display::Rect{0, 0, 640, 400});
@@ -106,10 +111,7 @@ TEST_F(WindowDisplayTest, AnIconStandsWhereItWasDroppedAtTheNextStart) {
     std::filesystem::remove(places);
     HWND icon = MinimizedIcon("Sunaro");
     const RECT before = Rect(icon);
-    screen.press(before.left + 16, before.top + 16);
-    screen.move(before.left + 216, before.top - 184);
-    screen.release(before.left + 216, before.top - 184);
-    user::RunPendingMessages();
+    DragIcon(icon, 200, -200);
     ASSERT_EQ(Rect(icon).left, before.left + 200);
 
     struct Start {
