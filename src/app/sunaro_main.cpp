@@ -18,6 +18,7 @@
 #include "platform/display/x11/x11_display.h"
 #include "platform/kernel/atomic_file.h"
 #include "platform/kernel/clock.h"
+#include "platform/kernel/private_folder.h"
 #include "platform/user/user.h"
 #include "platform/user/user_driver.h"
 #include "program_globals/program_globals.h"
@@ -77,6 +78,9 @@ int RunSnapshot(const LaunchOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before anything reads them: the path browser moves the current folder
+    // later, and a relative folder would move with it.
+    kernel::MakeFolderVariablesAbsolute();
     LaunchOptions options;
     std::string error;
     if (!ParseLaunchOptions(argc, argv, options, error)) {

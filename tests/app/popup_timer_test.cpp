@@ -244,21 +244,6 @@ TEST(PopupTimer, WaysToDismissATimerPopup) {
     }
 }
 
-// Clicks the middle of a dialog's control.
-void ClickControl(ProgramRun& run, HWND dialog, int id) {
-    HWND control = GetDlgItem(dialog, id);
-    if (!control) {
-        char title[64] = "";
-        GetWindowText(dialog, title, sizeof title);
-        ADD_FAILURE() << "no control " << id << " in '" << title << "' at " << GetCurrentTime();
-        return;
-    }
-    RECT r;
-    GetClientRect(control, &r);
-    POINT p = ProgramRun::ClientPoint(control, r.right / 2, r.bottom / 2);
-    run.Screen().click(p.x, p.y);
-}
-
 // From the configuration dialog: Alt+P moves to "&Popup Timer..." (it shares
 // its P with "&Path Config..."), Enter presses it.
 void OpenPopupTimerDialog(ProgramRun& run) {
@@ -299,10 +284,10 @@ TEST(PopupTimerDialog, ShowsTheTimeToThePopupAndStoresTheChoice) {
             shown = text;
             for (int id = kFirstIntervalButton; id <= kLastIntervalButton; ++id)
                 if (IsDlgButtonChecked(dialog, id)) checked = checked ? -1 : id;
-            if (c.click) ClickControl(run, dialog, c.click);
+            if (c.click) run.ClickControl(dialog, c.click);
         });
-        run.At(t + 300, [&] { ClickControl(run, GetActiveWindow(), kOkButton); });
-        run.At(t + 400, [&] { ClickControl(run, GetActiveWindow(), kOkButton); });  // the configuration's
+        run.At(t + 300, [&] { run.ClickControl(GetActiveWindow(), kOkButton); });
+        run.At(t + 400, [&] { run.ClickControl(GetActiveWindow(), kOkButton); });  // the configuration's
         EXPECT_EQ(run.Run(t + 1000), 0);
         EXPECT_EQ(shown, c.shown);
         EXPECT_EQ(checked, c.checked);
@@ -326,9 +311,9 @@ TEST(PopupTimerDialog, LooksLikeItsTemplate) {
         GetDlgItemText(dialog, kTimeToPopupText, text, sizeof text);
         shown = text;
         shot = app_test::WindowPixels(run.Shot(), dialog);
-        ClickControl(run, dialog, kCancelButton);
+        run.ClickControl(dialog, kCancelButton);
     });
-    run.At(600, [&] { ClickControl(run, GetActiveWindow(), kCancelButton); });
+    run.At(600, [&] { run.ClickControl(GetActiveWindow(), kCancelButton); });
     EXPECT_EQ(run.Run(900), 0);
     EXPECT_EQ(shown, "240.59");
     EXPECT_GOLDEN(shot, "app_popup_timer_dialog");

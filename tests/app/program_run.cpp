@@ -1,5 +1,6 @@
 #include "app/program_run.h"
 
+#include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -200,6 +201,20 @@ void ProgramRun::PressIcon(display::Button b) {
 void ProgramRun::ReleaseIcon(display::Button b) {
     POINT c = IconCentre();
     display_->release(c.x, c.y, b);
+}
+
+void ProgramRun::ClickControl(HWND dialog, int id) {
+    HWND control = GetDlgItem(dialog, id);
+    if (!control) {
+        char title[64] = "";
+        GetWindowText(dialog, title, sizeof title);
+        ADD_FAILURE() << "no control " << id << " in '" << title << "' at " << GetCurrentTime();
+        return;
+    }
+    RECT r;
+    GetClientRect(control, &r);
+    POINT p = ClientPoint(control, r.right / 2, r.bottom / 2);
+    display_->click(p.x, p.y);
 }
 
 HWND ProgramRun::OpenPopupWindow() {

@@ -74,6 +74,8 @@ public:
     POINT IconCentre() const;
     void PressIcon(display::Button b = display::Button::Right);
     void ReleaseIcon(display::Button b = display::Button::Right);
+    // Clicks the middle of a dialog's control (a failure when it has none).
+    void ClickControl(HWND dialog, int id);
     // The open popup, 0 when there is none.
     static HWND OpenPopupWindow();
     static RECT WindowRectOf(HWND window);

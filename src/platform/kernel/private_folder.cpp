@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace kernel {
 namespace {
@@ -45,6 +47,17 @@ std::string HomeDirectory() {
     if (const char* home = NonEmptyEnv("HOME")) return home;
     if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
     return {};
+}
+
+void MakeFolderVariablesAbsolute() {
+    for (const char* name : {"SUNARO_WINDIR", "HOME"}) {
+        const char* value = NonEmptyEnv(name);
+        if (!value || value[0] == '/') continue;
+        std::error_code failed;
+        const std::filesystem::path absolute = std::filesystem::absolute(value, failed);
+        // Without a current folder there is nothing to take it from: it stays.
+        if (!failed) ::setenv(name, absolute.c_str(), 1);
+    }
 }
 
 std::string ConfigHome() {

@@ -20,6 +20,13 @@ namespace kernel {
 
 // $HOME, else the home folder of the user's account; empty when neither.
 [[nodiscard]] std::string HomeDirectory();
+// Sets $SUNARO_WINDIR and $HOME, where they are relative paths, to
+// themselves taken from the current folder, so every later reader gets the
+// same folder wherever the current folder has gone by then (the path browser
+// moves it). The program calls it first thing; a relative XDG_CONFIG_HOME or
+// XDG_RUNTIME_DIR is ignored wherever it is read, so neither needs it.
+void MakeFolderVariablesAbsolute();
+
 // $XDG_CONFIG_HOME when it is an absolute path (a relative one is ignored,
 // as the XDG rules say), else ~/.config; empty without a home folder.
 [[nodiscard]] std::string ConfigHome();

@@ -1,6 +1,7 @@
 // The "Windows directory", home of the program's INI file: $SUNARO_WINDIR if
 // set, else $XDG_CONFIG_HOME/sunaro (when XDG_CONFIG_HOME is an absolute
-// path), else ~/.config/sunaro (an empty variable counts as unset). It is
+// path), else ~/.config/sunaro (an empty variable counts as unset; a relative
+// SUNARO_WINDIR or HOME is made absolute at start, private_folder.h). It is
 // created on first use, its last part with mode 0700, and used only when it
 // belongs to the user and no one else can write it (see private_folder.h).
 #pragma once
