@@ -6,17 +6,32 @@
 #include "platform/kernel/clock.h"
 #include "platform/kernel/crt_random.h"
 #include "platform/user/dialog.h"
+#include "platform/user/lparam_pointer.h"
 #include "platform/user/user.h"
 #include "popup/popup.h"
 #include "popup_timer/popup_timer.h"
 #include "program_globals/modal_dialog.h"
 #include "program_globals/program_globals.h"
 #include "render/glyph_cache.h"
+#include "render/glyph_message.h"
 #include "resources/resource_ids.h"
 
 namespace {
 
 constexpr WPARAM kEscapeCharacter = 27;
+// Posted to the main window by the glyph cache's hook: show the text of
+// lParam (a pointer token) in the glyph cache's message box.
+constexpr UINT kGlyphMessageBox = WM_USER;
+
+// The glyph cache tells of a glyph file it cannot read from inside the
+// popup's paint, while the press that opens the popup is still being
+// answered: a box shown there would hold both until it was answered, and the
+// button's release would find no popup to close. The main window shows it
+// when its queue reaches it, with the popup open and the button's release
+// on its way.
+void PostGlyphMessage(LPCSTR text, LPCSTR) {
+    PostMessage(mainWindow, kGlyphMessageBox, 0, PointerToLParam(text));
+}
 
 }  // namespace
 
@@ -74,6 +89,10 @@ LRESULT WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_TIMER:
             PopupTimerTick(window);
             break;
+        case kGlyphMessageBox:
+            if (LPCSTR text = LParamToPointer<const char>(lParam))
+                MessageBox(0, text, "Sunaro", MB_ICONINFORMATION);
+            return 0;
     }
     return DefWindowProc(window, message, wParam, lParam);
 }
@@ -93,6 +112,7 @@ void AddSystemMenuCommands(HWND window) {
 
 int InitPopupSupport(HINSTANCE instance) {
     RegisterPopupClass(instance);
+    SetGlyphMessageHook(PostGlyphMessage);
     LoadGlyphFont();
     ReportMissingDataFiles();
     return 1;

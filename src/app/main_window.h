@@ -10,7 +10,8 @@ inline constexpr char kMainClassName[] = "Sunaro";
 
 LRESULT WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void AddSystemMenuCommands(HWND window);
-// Registers the popup's class and loads the glyph font; returns 1.
+// Registers the popup's class, makes the glyph cache's messages come to the
+// main window and loads the glyph font; returns 1.
 int InitPopupSupport(HINSTANCE instance);
 
 int WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int showCommand);

@@ -22,17 +22,12 @@
 #include "platform/user/user.h"
 #include "platform/user/user_driver.h"
 #include "program_globals/program_globals.h"
-#include "render/glyph_message.h"
 #include "resources/program_resources.h"
 #include "resources/resource_ids.h"
 
 namespace {
 
 const HINSTANCE kInstance(1);
-
-void ShowGlyphBox(LPCSTR text, LPCSTR caption) {
-    MessageBox(0, text, caption, MB_ICONINFORMATION);
-}
 
 int RunSnapshot(const LaunchOptions& options) {
     // The script's clock starts at the system's, as the desktop's does: the
@@ -106,7 +101,6 @@ int main(int argc, char** argv) {
         return 0;
 
     resources::RegisterProgramResources();
-    SetGlyphMessageHook(ShowGlyphBox);
     RememberStartFolder(options.startFolder.c_str());
     if (!options.snapshotPath.empty()) return RunSnapshot(options);
 

@@ -44,6 +44,13 @@ BYTE* SlotBytes(BYTE* store, int slot) {
     return store + static_cast<std::size_t>(slot) * kGlyphBytes;
 }
 
+// Says what failed, unless a failure was told since the last fetch.
+void TellFailure(LPCSTR text) {
+    if (GlyphCache.failureTold) return;
+    GlyphCache.failureTold = 1;
+    ShowGlyphMessage(text);
+}
+
 bool IsGlyphIndex(short index) {
     return index > 0 && index < static_cast<short>(kGlyphIndexLimit);
 }
@@ -113,15 +120,16 @@ void DrawGlyph16(HDC dc, int x, int y, short index, COLORREF colour) {
     } else {
         HFILE file = OpenGlyphFile();
         if (file == HFILE_ERROR) {
-            ShowGlyphMessage("Can not Open Font 16");
+            TellFailure("Can not Open Font 16");
             return;
         }
         bytes = static_cast<BYTE*>(GlobalLock(GlyphCache.store));
         if (!bytes) {
-            ShowGlyphMessage("Can not open Kanji Font 16");
+            TellFailure("Can not open Kanji Font 16");
             _lclose(file);
             return;
         }
+        GlyphCache.failureTold = 0;
         GlyphCache.fillCounter = static_cast<WORD>((GlyphCache.fillCounter + 1) % kOnDemandSlots);
         slot = GlyphCache.fillCounter;
         SetSlotCode(slot, index);

@@ -32,6 +32,10 @@ struct GlyphCacheRecord {
     HGLOBAL store;             // kGlyphSlots * kGlyphBytes bytes
     short codes[kGlyphSlots];  // the glyph index held by each slot
     WORD fillCounter;          // the on-demand slot filled last, 0 to 399
+    // A miss failed and said so: the next failures say nothing until a miss
+    // fetches a glyph again, so a file gone missing is told once, not once
+    // for every character drawn after it.
+    BOOL failureTold;
     // For glyph indices 1 to 7999: 1 + the slot that holds it, 0 for none.
     short slotOfGlyph[kGlyphIndexLimit];
 };
@@ -45,7 +49,9 @@ int LoadGlyphFont(void);
 // (An index no glyph has, such as 0 for an empty slot, is searched for.)
 int FindGlyphSlot(short index);
 // Draws the glyph's ink pixels in `colour` with its top-left at (x, y),
-// fetching it from the file on a miss. Draws nothing while unloaded.
+// fetching it from the file on a miss. Draws nothing while unloaded. A miss
+// that cannot open the file or lock the store says so (glyph_message.h),
+// once until a miss succeeds again.
 void DrawGlyph16(HDC dc, int x, int y, short index, COLORREF colour);
 // Back to the unloaded state of a fresh start, the store freed. The program
 // loads once and never needs this; tests start each case from it.

@@ -2,6 +2,8 @@
 // The renderer has no window code of its own: the program installs a hook
 // that shows the text in a message box with the given caption, the
 // information icon and no owner window. Until then the messages go nowhere.
+// The hook is called from inside the popup's paint, where a modal box would
+// hold the paint until it is answered: it shows the box after the paint.
 #pragma once
 
 #include "platform/kernel/wintypes.h"

@@ -382,3 +382,52 @@ TEST(PopupPress, ShowsAWordOfEachLevelsDictionary) {
         EXPECT_TRUE(found) << level << ": " << look.entry.headword;
     }
 }
+
+namespace {
+
+// The box the glyph cache's message opened, 0 when none is open.
+HWND GlyphBox() {
+    HWND active = GetActiveWindow();
+    char text[32] = "";
+    GetWindowText(active, text, sizeof text);
+    return active && active != mainWindow && std::string(text) == "Sunaro" ? active : HWND{};
+}
+
+// A glyph file gone after the start: the first character that misses the
+// cache says so in a box, once, shown after the popup has painted; the
+// release of the button still closes the popup, the box open or not.
+TEST(PopupPress, AGlyphFileGoneIsToldOnceAndThePopupStillGoesOnRelease) {
+    ProgramRun run;
+    run.UseSampleLine(3);  // 先生: two characters that miss the cache
+    bool boxWhileHeld = false, popupWhileHeld = false, popupAfterRelease = true;
+    bool boxAfterOk = true, popupSecondTime = false, boxSecondTime = true, popupAtEnd = true;
+    run.At(100, [&] { run.RemoveGlyphFile(); });
+    run.At(500, [&] { run.PressIcon(); });
+    run.At(600, [&] {
+        boxWhileHeld = bool(GlyphBox());
+        popupWhileHeld = bool(ProgramRun::OpenPopupWindow());
+    });
+    run.At(700, [&] { run.ReleaseIcon(); });
+    run.At(800, [&] {
+        popupAfterRelease = bool(ProgramRun::OpenPopupWindow());
+        run.Screen().key(VK_RETURN, '\r');  // the box's OK
+    });
+    run.At(900, [&] { boxAfterOk = bool(GlyphBox()); });
+    run.At(1500, [&] { run.PressIcon(); });  // not a double click
+    run.At(1600, [&] {
+        popupSecondTime = bool(ProgramRun::OpenPopupWindow());
+        boxSecondTime = bool(GlyphBox());
+    });
+    run.At(1700, [&] { run.ReleaseIcon(); });
+    run.At(1800, [&] { popupAtEnd = bool(ProgramRun::OpenPopupWindow()); });
+    EXPECT_EQ(run.Run(1900), 0);
+    EXPECT_TRUE(popupWhileHeld);
+    EXPECT_TRUE(boxWhileHeld) << "the missing glyph file was not told";
+    EXPECT_FALSE(popupAfterRelease) << "the popup stayed after the button's release";
+    EXPECT_FALSE(boxAfterOk);
+    EXPECT_TRUE(popupSecondTime);
+    EXPECT_FALSE(boxSecondTime) << "told again for the same file";
+    EXPECT_FALSE(popupAtEnd);
+}
+
+}  // namespace

@@ -154,17 +154,24 @@ TEST_F(GlyphCacheTest, IndicesOfNoRecordFetchNothing) {
     EXPECT_TRUE(std::equal(std::begin(before.codes), std::end(before.codes), GlyphCache.codes));
 }
 
-TEST_F(GlyphCacheTest, MissWithoutTheFileSaysSoOncePerCharacter) {
+// A file gone is told at the first miss, not at every character after it;
+// once a miss fetches a glyph again, the next failure is told anew.
+TEST_F(GlyphCacheTest, MissWithoutTheFileSaysSoOnceUntilAFetchSucceeds) {
     ASSERT_EQ(LoadGlyphFont(), 1);
-    std::filesystem::remove(path_);
+    std::filesystem::rename(path_, path_ + ".away");
     EXPECT_EQ(Drawn(1000), 0u);
     EXPECT_EQ(Drawn(1001), 0u);
     using Message = std::pair<std::string, std::string>;
-    EXPECT_EQ(messages,
-              (std::vector<Message>{{"Can not Open Font 16", "Sunaro"}, {"Can not Open Font 16", "Sunaro"}}));
+    EXPECT_EQ(messages, (std::vector<Message>{{"Can not Open Font 16", "Sunaro"}}));
     EXPECT_EQ(GlyphCache.fillCounter, 0);
     EXPECT_EQ(FindGlyphSlot(1000), -1);
     EXPECT_EQ(Drawn(282), 282u) << "the resident run needs no file";
+
+    std::filesystem::rename(path_ + ".away", path_);
+    EXPECT_EQ(Drawn(1000), 1000u);
+    std::filesystem::remove(path_);
+    EXPECT_EQ(Drawn(1002), 0u);
+    EXPECT_EQ(messages.size(), 2u);
 }
 
 TEST_F(GlyphCacheTest, StoreThatCannotBeLockedSaysSoAndLeavesTheCache) {
