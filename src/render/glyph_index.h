@@ -8,6 +8,8 @@
 
 #include "platform/kernel/wintypes.h"
 
+// A whole glyph file holds the records of rows 0x21 to 0x75.
+inline constexpr int kGlyphFileRecords = 7990;
 inline constexpr short kGlyphOutOfRange = 179;
 inline constexpr short kGlyphIdeographicSpace = 129;
 

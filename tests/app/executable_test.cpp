@@ -121,6 +121,46 @@ TEST_F(Executable, StartUpLinesOnlyForDataReallyMissing) {
     }
 }
 
+// A data file that is there but no better than a missing one says so at
+// start as a missing one does: an empty or cut-short glyph file, a
+// dictionary that is empty or holds lines that are no entry. So "no popup
+// opened (see above)" always has its reason above it.
+TEST_F(Executable, StartUpLinesForDataFilesThatShowNothing) {
+    const std::string good = "\xA4\xCF\xA4\xA4 /(int) yes/\n";  // はい, in EUC-JP
+    constexpr long kWhole = -1;                                 // the build's glyph file
+    struct Case {
+        const char* name;
+        std::string dictionary;
+        long glyphBytes;
+        const char* said;  // what the start says, after the file's path
+        bool noPopup;      // no line can give one
+    } cases[] = {
+        {"empty dictionary", "", kWhole, "sunaro.snr is empty: no popup will open", true},
+        {"lines that are no entry", "hello world\nno reading /here/\n", kWhole,
+         "sunaro.snr is an entry a popup can show", true},
+        {"a blank line among entries", good + "\n" + good, kWhole,
+         "sunaro.snr is no entry a popup can show: no popup opens for it", false},
+        {"empty glyph file", good, 0, "lujis16.fnt is empty: Japanese text stays blank", false},
+        {"glyph file cut short", good, 1000, "lujis16.fnt is cut short, with 31 of the 7990 glyphs", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder_.write("sunaro.snr", c.dictionary);
+        fs::remove(folder_.file("lujis16.fnt"));
+        if (c.glyphBytes == kWhole) {
+            fs::copy_file(SUNARO_BUILD_DATA "/lujis16.fnt", folder_.file("lujis16.fnt"));
+        } else {
+            folder_.write("lujis16.fnt", std::string(static_cast<std::size_t>(c.glyphBytes), '\0'));
+        }
+        Outcome out = RunProgram(folder_.path(), "--snapshot shot.png");
+        const auto said = out.output.find(c.said);
+        EXPECT_NE(said, std::string::npos) << out.output;
+        if (!c.noPopup) continue;
+        EXPECT_EQ(out.code, 1);
+        EXPECT_LT(said, out.output.find("no popup opened (see above)")) << out.output;
+    }
+}
+
 TEST_F(Executable, BadOptionsAreUsageErrors) {
     for (const char* arguments : {"--bogus", "--snapshot", "--snapshot x.png --screen 10x10",
                                   "--snapshot x.png --screen wide", "--screen 800x600", "--start-folder"}) {
