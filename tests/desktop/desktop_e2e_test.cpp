@@ -98,6 +98,86 @@ TEST_P(DesktopMenuTest, LeftClickOpensTheSystemMenuAndItsCloseEndsTheProgram) {
     EXPECT_EQ(*code, 0) << log();
 }
 
+// The configuration dialog hidden from outside (another client unmaps it,
+// the window manager iconifies it) leaves the icon disabled under it: a
+// click on the icon shows it again, as a click on the owner of a modal
+// dialog always did, and the dialog takes the keys again.
+TEST_P(DesktopMenuTest, AHiddenDialogComesBackWhenTheIconIsClicked) {
+    ASSERT_NO_FATAL_FAILURE(StartOnDesktop());
+    struct Case {
+        const char* name;
+        const char* hide;  // xdotool's command, the window's id after it
+        bool needsWindowManager;
+        int dx;  // where the menu is opened: no two clicks there make a double click
+    } cases[] = {
+        {"unmapped by another client", "windowunmap", false, -6},
+        {"iconified", "windowminimize", true, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsWindowManager && GetParam() == Desktop::Bare) continue;
+        ASSERT_NE(OpenSystemMenu(c.dx), 0u);
+        xdotool("key c c Return");
+        unsigned long config = 0;
+        ASSERT_TRUE(Eventually([&] {
+            return (config = WindowNamed("Sunaro.s Configuration")) && Viewable(config);
+        })) << log();
+        xdotool(std::string(c.hide) + " " + std::to_string(config));
+        ASSERT_TRUE(Eventually([&] { return !Viewable(config); }));
+        MoveToIcon();
+        xdotool("click 1");
+        EXPECT_TRUE(Eventually([&] { return Viewable(config); })) << "the dialog stayed hidden; " << log();
+        xdotool("key alt+F4");
+        EXPECT_TRUE(Eventually([&] { return WindowNamed("Sunaro.s Configuration") == 0; })) << log();
+    }
+    CloseThroughSystemMenu();
+}
+
+// Another client destroys a window of the program: the window is closed as
+// if the program had closed it, and the program goes on (a held right
+// button still shows a popup, the icon no longer disabled by a dialog);
+// the icon destroyed ends it, as a closed main window does.
+TEST_P(DesktopMenuTest, AWindowAnotherClientDestroysIsClosedAndTheProgramGoesOn) {
+    ASSERT_NO_FATAL_FAILURE(StartOnDesktop());
+    auto popupShows = [&] {
+        MoveToIcon();
+        xdotool("mousedown 3");
+        const bool shown = Eventually([] { return WindowNamed(kPopupTitle) != 0; });
+        xdotool("mouseup 3");
+        return shown && Eventually([] { return WindowNamed(kPopupTitle) == 0; });
+    };
+    enum class Open { ConfigDialog, HeldPopup };
+    struct Case {
+        const char* name;
+        Open open;
+        const char* title;  // of the window destroyed
+    } cases[] = {
+        {"the configuration dialog", Open::ConfigDialog, "Sunaro.s Configuration"},
+        {"a held popup", Open::HeldPopup, kPopupTitle},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.open == Open::ConfigDialog) {
+            ASSERT_NE(OpenSystemMenu(), 0u);
+            xdotool("key c c Return");
+        } else {
+            MoveToIcon(6);  // not a double click with the press before
+            xdotool("mousedown 3");
+        }
+        unsigned long window = 0;
+        ASSERT_TRUE(Eventually([&] { return (window = WindowNamed(c.title)) && Viewable(window); })) << log();
+        xdotool("windowclose " + std::to_string(window));
+        EXPECT_TRUE(Eventually([&] { return WindowNamed(c.title) == 0; })) << log();
+        xdotool("mouseup 3");
+        EXPECT_TRUE(program_->running()) << log();
+        EXPECT_TRUE(popupShows()) << log();
+    }
+    xdotool("windowclose " + std::to_string(WindowNamed("Sunaro")));
+    auto code = program_->WaitExit(10000);
+    ASSERT_TRUE(code) << "the program went on without its icon; " << log();
+    EXPECT_EQ(*code, 0) << log();
+}
+
 INSTANTIATE_TEST_SUITE_P(Desktop, DesktopMenuTest, ::testing::Values(Desktop::Bare, Desktop::Openbox),
                          [](const auto& info) { return std::string(Name(info.param)); });
 

@@ -107,13 +107,14 @@ void DesktopProgram::StartOnDesktop(const std::vector<std::string>& args) {
     })) << log();
 }
 
-void DesktopProgram::MoveToIcon() {
-    xdotool("mousemove " + std::to_string(icon_.x + icon_.width / 2) + " " + std::to_string(icon_.y + 16));
+void DesktopProgram::MoveToIcon(int dx) {
+    xdotool("mousemove " + std::to_string(icon_.x + icon_.width / 2 + dx) + " " +
+            std::to_string(icon_.y + 16));
 }
 
-unsigned long DesktopProgram::OpenSystemMenu() {
+unsigned long DesktopProgram::OpenSystemMenu(int dx) {
     const auto before = VisibleWindows();
-    MoveToIcon();
+    MoveToIcon(dx);
     xdotool("click 1");
     unsigned long menu = 0;
     EXPECT_TRUE(Eventually([&] {

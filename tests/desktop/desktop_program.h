@@ -41,9 +41,11 @@ protected:
     void xdotool(const std::string& args);
     // Starts the program with `args` and waits for its icon to settle.
     void StartOnDesktop(const std::vector<std::string>& args = {});
-    void MoveToIcon();
+    // To the icon's middle, or `dx` pixels right of it (two clicks at one
+    // place within the double-click time are a double click).
+    void MoveToIcon(int dx = 0);
     // A left click on the icon; the menu's new window, 0 when none came.
-    unsigned long OpenSystemMenu();
+    unsigned long OpenSystemMenu(int dx = 0);
     // The system menu's Close by its mnemonic, then the exit code 0.
     void CloseThroughSystemMenu();
     // The program's own headless picture of the popup on a screen of this

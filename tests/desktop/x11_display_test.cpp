@@ -310,6 +310,34 @@ TEST_P(X11DisplayTest, AWindowDestroyedByAnotherClientIsReportedAndForgotten) {
     EXPECT_TRUE(pixelIs(30, 30, 0xFF0000));
 }
 
+// A window another client unmaps, or the window manager iconifies, stays
+// known as shown: raising it (as a click on its owner does for a modal
+// dialog) puts it on the screen again.
+TEST_P(X11DisplayTest, AWindowHiddenFromOutsideComesBackWhenRaised) {
+    struct Case {
+        const char* name;
+        const char* hide;  // xdotool's command, the window's id after it
+        bool needsWindowManager;
+    } cases[] = {
+        {"unmapped by another client", "windowunmap", false},
+        {"iconified", "windowminimize", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsWindowManager && GetParam() == Desktop::Bare) continue;
+        const auto dialog = show(Rect{100, 100, 400, 300}, Role::Dialog, "Config", 0x00C0C0C0);
+        ASSERT_TRUE(windowAt("Config", {100, 100, 300, 200}));
+        const unsigned long window = WindowNamed("Config");
+        xdotool(std::string(c.hide) + " " + std::to_string(window));
+        ASSERT_TRUE(until([&] { return !Viewable(window); }));
+        screen_->raise(dialog);
+        EXPECT_TRUE(until([&] { return Viewable(window); })) << "still hidden after the raise";
+        EXPECT_TRUE(pixelIs(200, 200, 0xC0C0C0));
+        screen_->destroy(dialog);
+        ASSERT_TRUE(until([&] { return WindowNamed("Config") == 0; }));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Desktop, X11DisplayTest, ::testing::Values(Desktop::Bare, Desktop::Openbox),
                          [](const auto& info) { return std::string(Name(info.param)); });
 

@@ -119,6 +119,26 @@ TEST_F(InputTest, ModalLoopBlocksItsOwnersInputUntilItEnds) {
     EXPECT_EQ(clock.now(), t + 30);
 }
 
+// A modal window that another program destroys ends its run at once: the
+// click that comes right after it reaches the owner.
+TEST_F(InputTest, ModalWindowDestroyedFromOutsideGivesItsOwnerTheNextClick) {
+    HWND owner = Make(WS_POPUP | WS_VISIBLE, 0, 0, 100, 100);
+    HWND modal = Make(WS_POPUP | WS_VISIBLE | WS_CAPTION, 200, 200, 100, 100, owner);
+    user::RunPendingMessages();
+    Record().log.clear();
+    const DWORD t = clock.now();
+    screen.at(t + 10, [&] {
+        screen.destroyFromOutside(screen.windowAt(250, 250));
+        screen.click(10, 10);
+    });
+    screen.at(t + 20, [&] { PostMessage(owner, WM_USER, 0, 0); });  // a loop still running sees it gone
+    EXPECT_TRUE(user::RunModalLoop(owner, modal, nullptr, nullptr));
+    user::RunPendingMessages();
+    EXPECT_FALSE(IsWindow(modal));
+    EXPECT_TRUE(IsWindowEnabled(owner));
+    EXPECT_EQ(Record().count(owner, WM_LBUTTONDOWN), 1) << "the click after the destruction was lost";
+}
+
 TEST_F(InputTest, DoubleClicksOnlyForClassesThatAskAndWithinTime) {
     HWND plain = Make(WS_POPUP | WS_VISIBLE, 0, 0, 100, 100);
     HWND dbl = CreateWindow("DoubleClicks", "", WS_POPUP | WS_VISIBLE, 200, 0, 100, 100, HWND{}, HMENU{},

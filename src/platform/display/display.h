@@ -105,7 +105,9 @@ public:
     // rest the desktop shows (the icon stands on the wallpaper). An empty
     // list: all of it shows.
     virtual void setShape(NativeId id, std::span<const Rect> opaque) = 0;
-    // Puts the window above every other of its kind (popups stay on top).
+    // Puts the window above every other of its kind (popups stay on top),
+    // and on the screen again if another program hid it while it was shown
+    // (unmapped it, or iconified it as a window manager does).
     virtual void raise(NativeId id) = 0;
     // Shows the part `dirty` (in the surface's coordinates) of the window's
     // whole-window surface.

@@ -538,14 +538,14 @@ using ModalFilter = bool (*)(HWND modal, MSG* msg);
 // runs messages, each through `filter` (if any) first, until
 // EndModalLoop(modal) or until the modal window is gone. EndModalLoop
 // enables the owner again at once, before the modal window hides, so the
-// activation goes back to it; when the modal window hid without it (it was
-// destroyed), the owner is enabled as the loop ends and takes the
-// activation if no window has it. A WM_QUIT met on the way ends the loop
-// and is posted again for the outer loop. Returns false when it ended on
-// WM_QUIT.
+// activation goes back to it; DestroyWindow of the modal window ends its run
+// the same way. When the modal window hid without either, the owner is
+// enabled as the loop ends and takes the activation if no window has it. A WM_QUIT met on the way ends the
+// loop and is posted again for the outer loop. Returns false when it ended on WM_QUIT.
 bool RunModalLoop(HWND owner, HWND modal, ModalStart start, ModalFilter filter);
 // Ends the innermost run of `modal`, from inside it (EndDialog, a message
-// box's button); nothing when `modal` is not running.
+// box's button, the modal window's destruction); nothing when `modal` is
+// not running.
 void EndModalLoop(HWND modal);
 
 }  // namespace user

@@ -74,7 +74,11 @@ private:
         bool current = false;     // presented since it was last hidden
         bool focusOnMap = false;  // take the focus once the window is viewable
         bool belowForm = false;   // an icon kept in the layer below normal windows
-        std::vector<Rect> shape;  // the parts that show (program pixels); empty: all
+        // Mapped as asked, then unmapped by another client or iconified by
+        // the window manager: raise() shows it again.
+        bool hidden = false;
+        std::uint32_t mapSequence = 0;  // the request that last mapped it
+        std::vector<Rect> shape;        // the parts that show (program pixels); empty: all
         NativeId owner = 0;
     };
 
@@ -95,6 +99,10 @@ private:
     bool focusIsOn(xcb_window_t w);
     void focusFallback();
     void keepPopupsOnTop();
+    // A window hidden from outside while shown, mapped again and, under a
+    // window manager, asked to be the active window (which opens an iconified
+    // one).
+    void showAgain(Native& n);
     void mapPending(bool blocking);
     // A new X window for the native window, in `role` (and, for an icon,
     // `belowForm`), over the same picture.
@@ -135,6 +143,7 @@ private:
     std::optional<InputEvent> onKeyPress(const xcb_key_press_event_t& e);
     std::optional<InputEvent> onKeyRelease(const xcb_key_release_event_t& e);
     std::optional<InputEvent> onMap(const xcb_map_notify_event_t& e);
+    std::optional<InputEvent> onUnmap(const xcb_unmap_notify_event_t& e);
     std::optional<InputEvent> onDestroy(const xcb_destroy_notify_event_t& e);
     std::optional<InputEvent> onConfigure(const xcb_configure_notify_event_t& e);
     std::optional<InputEvent> onProperty(const xcb_property_notify_event_t& e);

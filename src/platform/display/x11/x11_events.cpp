@@ -1,8 +1,8 @@
 // Input from the X server: the wait for events with a timeout, their
 // conversion into the display's events in the program's pixels, the pointer
 // grab of a capture, and what other programs do to Sunaro's windows (the
-// window manager's close and iconify, another client destroying a window,
-// panels changing the work area).
+// window manager's close and iconify, another client unmapping or destroying
+// a window, panels changing the work area).
 #include <poll.h>
 
 #include <chrono>
@@ -148,11 +148,24 @@ std::optional<InputEvent> X11Display::onKeyRelease(const xcb_key_release_event_t
 
 std::optional<InputEvent> X11Display::onMap(const xcb_map_notify_event_t& m) {
     Native* n = find(idOf(m.window));
+    if (n) n->hidden = false;
     if (n && n->focusOnMap) {
         n->focusOnMap = false;
         xcb_set_input_focus(c_, XCB_INPUT_FOCUS_PARENT, n->window, XCB_CURRENT_TIME);
     }
     if (n && n->role == Role::Icon) askPlaceAgain(*n);
+    return std::nullopt;
+}
+
+// An unmap that came after Sunaro's last map of a window it still shows was
+// made by someone else (another client, the window manager iconifying it, or
+// reparenting it, after which it maps the window again). One sent by a client
+// as an event unmapped nothing.
+std::optional<InputEvent> X11Display::onUnmap(const xcb_unmap_notify_event_t& u) {
+    Native* n = find(idOf(u.window));
+    if (!n || !n->mapped || (u.response_type & ~kResponseMask) != 0) return std::nullopt;
+    const std::uint32_t sequence = reinterpret_cast<const xcb_generic_event_t&>(u).full_sequence;
+    if (static_cast<std::int32_t>(sequence - n->mapSequence) >= 0) n->hidden = true;
     return std::nullopt;
 }
 
@@ -192,10 +205,15 @@ std::optional<InputEvent> X11Display::onProperty(const xcb_property_notify_event
         return out;
     }
     // A window manager that iconifies or hides the desktop icon anyway: it
-    // is shown again at once.
+    // is shown again at once. Another window it iconifies is hidden, until
+    // the window manager opens it or Sunaro shows it again.
     Native* n = find(idOf(p.window));
-    if (p.atom == wmState_ && n && n->role == Role::Icon && n->visible && isIconic(n->window))
+    if (p.atom != wmState_ || !n || !n->visible || !isIconic(n->window)) return std::nullopt;
+    if (n->role == Role::Icon) {
         xcb_map_window(c_, n->window);
+    } else if (n->mapped) {
+        n->hidden = true;
+    }
     return std::nullopt;
 }
 
@@ -233,6 +251,7 @@ const X11Display::EventHandler X11Display::kEventHandlers[] = {
     {XCB_KEY_PRESS, Handle<xcb_key_press_event_t, &X11Display::onKeyPress>},
     {XCB_KEY_RELEASE, Handle<xcb_key_release_event_t, &X11Display::onKeyRelease>},
     {XCB_MAP_NOTIFY, Handle<xcb_map_notify_event_t, &X11Display::onMap>},
+    {XCB_UNMAP_NOTIFY, Handle<xcb_unmap_notify_event_t, &X11Display::onUnmap>},
     {XCB_DESTROY_NOTIFY, Handle<xcb_destroy_notify_event_t, &X11Display::onDestroy>},
     {XCB_CONFIGURE_NOTIFY, Handle<xcb_configure_notify_event_t, &X11Display::onConfigure>},
     {XCB_PROPERTY_NOTIFY, Handle<xcb_property_notify_event_t, &X11Display::onProperty>},

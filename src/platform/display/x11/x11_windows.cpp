@@ -143,8 +143,9 @@ void X11Display::map(Native& n) {
         setUserTime(n.window, ours ? lastUserTime_ : 0);
         n.focusOnMap = ours && n.role != Role::Icon;
     }
-    xcb_map_window(c_, n.window);
+    n.mapSequence = xcb_map_window(c_, n.window).sequence;
     n.mapped = true;
+    n.hidden = false;
     if (n.role == Role::Popup) {
         const std::uint32_t above = XCB_STACK_MODE_ABOVE;
         xcb_configure_window(c_, n.window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
@@ -251,9 +252,18 @@ void X11Display::applyShape(const Native& n) {
                          0, static_cast<std::uint32_t>(rects.size()), rects.data());
 }
 
+void X11Display::showAgain(Native& n) {
+    map(n);
+    if (Managed(n.role))
+        xcb_ewmh_request_change_active_window(&ewmh_, screenNumber_, n.window,
+                                              XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL,
+                                              lastUserTime_ ? lastUserTime_ : XCB_CURRENT_TIME, XCB_NONE);
+}
+
 void X11Display::raise(NativeId id) {
     Native* n = find(id);
     if (!n || !n->mapped) return;
+    if (n->hidden) showAgain(*n);
     const std::uint32_t above = XCB_STACK_MODE_ABOVE;
     xcb_configure_window(c_, n->window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
     if (n->role != Role::Popup) keepPopupsOnTop();

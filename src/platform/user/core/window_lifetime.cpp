@@ -196,6 +196,10 @@ BOOL DestroyWindow(HWND w) {
     if (!win) return FALSE;
     if (win->destroying) return TRUE;
     win->destroying = true;
+    // A modal window destroyed before it was answered (another program
+    // destroyed it) ends its run now, as an answer does: its owner takes the
+    // next click, not only once the run has seen one more message.
+    user::EndModalLoop(w);
     if (win->style & WS_VISIBLE) ShowWindow(w, SW_HIDE);
 
     // Owned windows go first, each completely.
