@@ -23,8 +23,9 @@ namespace kernel {
 // Sets $SUNARO_WINDIR and $HOME, where they are relative paths, to
 // themselves taken from the current folder, so every later reader gets the
 // same folder wherever the current folder has gone by then (the path browser
-// moves it). The program calls it first thing; a relative XDG_CONFIG_HOME or
-// XDG_RUNTIME_DIR is ignored wherever it is read, so neither needs it.
+// moves it). The program calls it first thing; a relative XDG_CONFIG_HOME,
+// XDG_STATE_HOME or XDG_RUNTIME_DIR is ignored wherever it is read, so none
+// of them needs it.
 void MakeFolderVariablesAbsolute();
 
 // $XDG_CONFIG_HOME when it is an absolute path (a relative one is ignored,
