@@ -119,6 +119,14 @@ public:
     // native window; nullopt lets go.
     virtual void capturePointer(std::optional<NativeId> id) = 0;
 
+    // The desktop's clipboard: `utf8` is from now on what other programs
+    // paste (as the clipboard and as the primary selection), until the next
+    // offer or until another program copies something; the empty text
+    // offers nothing.
+    virtual void offerClipboardText(std::string_view utf8) = 0;
+    // Whether the text last offered is still what other programs paste.
+    virtual bool clipboardOffered() const = 0;
+
     // Why the screen went away under the program (its server ended or broke
     // the connection), once it has; nullopt while it is there. Every native
     // window is reported Destroyed when it goes.

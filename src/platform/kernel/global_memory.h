@@ -11,6 +11,8 @@
 inline constexpr UINT GMEM_FIXED = 0x0000;
 inline constexpr UINT GMEM_MOVEABLE = 0x0002;
 inline constexpr UINT GMEM_ZEROINIT = 0x0040;
+// A block meant for another program (the clipboard's); kept like any other.
+inline constexpr UINT GMEM_DDESHARE = 0x2000;
 
 // A new block of `size` bytes (zero-filled with GMEM_ZEROINIT), or 0.
 HGLOBAL GlobalAlloc(UINT flags, DWORD size);

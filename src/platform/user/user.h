@@ -523,6 +523,34 @@ inline constexpr int IDNO = 7;
 int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style);
 void MessageBeep(UINT type);
 
+// ---- the clipboard ----
+// One format, CF_TEXT: a global memory block (GMEM_MOVEABLE | GMEM_DDESHARE)
+// holding text in the program's code page, lines ending in CR LF, up to its
+// NUL or the block's end. Once set it belongs to the clipboard, which frees
+// it when it is emptied. When the clipboard is closed with new text on it,
+// the desktop offers that text to other programs (in UTF-8, lines ending in
+// LF) for as long as the program runs or until another program copies
+// something, which empties this clipboard too; what another program copies
+// is not read.
+inline constexpr UINT CF_TEXT = 1;
+
+// Opens the clipboard for `window` (0: for no window); FALSE while it is
+// open already.
+BOOL OpenClipboard(HWND window);
+// FALSE when it was not open.
+BOOL CloseClipboard();
+// Frees what the clipboard holds and makes the window that opened it the
+// clipboard's owner; FALSE when it is not open.
+BOOL EmptyClipboard();
+// Puts the block on the open clipboard as `format`; gives the block, or 0
+// (the block stays the caller's) when the clipboard is not open, the format
+// is not CF_TEXT or the block is not a live one.
+HGLOBAL SetClipboardData(UINT format, HGLOBAL data);
+// The clipboard's own block for `format` (not to be freed, nor used once
+// the clipboard is closed), or 0 when it holds none or is not open.
+HGLOBAL GetClipboardData(UINT format);
+BOOL IsClipboardFormatAvailable(UINT format);
+
 // ---- inside the platform and for tests ----
 namespace user {
 

@@ -19,6 +19,7 @@ void ResetWindowLayer() {
     // what they hold elsewhere (GDI objects, DCs, menus) is given back.
     for (HWND t : std::vector<HWND>(ZOrder()))
         if (IsWindow(t)) DestroyWindow(t);
+    DropClipboard();
     Layer() = LayerState{};
     MenuRoom() = MenuState{};
     if (display::Display* screen = Screen()) screen->capturePointer(std::nullopt);

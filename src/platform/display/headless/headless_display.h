@@ -45,6 +45,8 @@ public:
     void capturePointer(std::optional<NativeId>) override {}
     void setProgramIcon(const gdi::Surface& argb) override { programIcon_ = argb; }
     std::optional<InputEvent> wait(Milliseconds timeout) override;
+    void offerClipboardText(std::string_view utf8) override { clipboard_ = utf8; }
+    bool clipboardOffered() const override { return !clipboard_.empty(); }
 
     // ---- input, delivered at the next wait ----
     void move(int x, int y);
@@ -66,6 +68,10 @@ public:
     // and the window layer hears of it at the next wait.
     void destroyFromOutside(NativeId id);
 
+    // Another program copied something: the text offered is no longer what
+    // is pasted.
+    void copyFromOutside() { clipboard_.clear(); }
+
     // ---- the script ----
     void at(DWORD time, const InputEvent& e);
     void at(DWORD time, std::function<void()> action);
@@ -82,6 +88,9 @@ public:
     NativeId windowAt(int x, int y) const;
     std::optional<Rect> boundsOf(NativeId id) const;
     const gdi::Surface& programIcon() const { return programIcon_; }
+    // What another program would paste from the clipboard, "" when nothing
+    // of the program's is on it.
+    const std::string& clipboardText() const { return clipboard_; }
 
 private:
     struct Native {
@@ -110,6 +119,7 @@ private:
     std::multimap<DWORD, Entry> script_;
     std::optional<Rect> workArea_;
     gdi::Surface programIcon_;
+    std::string clipboard_;  // UTF-8
     int waits_ = 0;
 };
 

@@ -21,6 +21,7 @@
 #include <xcb/xcb_ewmh.h>
 #include <xcb/xcb_keysyms.h>
 
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -58,6 +59,8 @@ public:
     void capturePointer(std::optional<NativeId> id) override;
     std::optional<InputEvent> wait(Milliseconds timeout) override;
     std::optional<std::string> lost() const override;
+    void offerClipboardText(std::string_view utf8) override;
+    bool clipboardOffered() const override;
 
 private:
     struct Native {
@@ -128,6 +131,26 @@ private:
     // ---- pixels (x11_present.cpp) ----
     void ensurePixmap(Native& n, int width, int height);
     void putRows(const Native& n, const gdi::Surface& whole, Rect r);
+    // ---- the clipboard and the primary selection (x11_selection.cpp) ----
+    // An answer too big for one request, going out in pieces (INCR): each
+    // piece when the requestor has deleted the one before.
+    struct Transfer {
+        xcb_window_t requestor = 0;
+        xcb_atom_t property = 0;
+        xcb_atom_t type = 0;
+        std::string data;
+        std::size_t sent = 0;
+        bool done = false;  // the last piece is out; the empty one ends it
+        std::chrono::steady_clock::time_point lastActive;
+    };
+    bool makeSelectionWindow();
+    xcb_timestamp_t serverTime();
+    bool answerSelection(xcb_window_t requestor, xcb_atom_t property, xcb_atom_t target);
+    bool sendSelectionText(xcb_window_t requestor, xcb_atom_t property, xcb_atom_t type, std::string data);
+    void dropStaleTransfers();
+    std::optional<InputEvent> onSelectionRequest(const xcb_selection_request_event_t& e);
+    std::optional<InputEvent> onSelectionClear(const xcb_selection_clear_event_t& e);
+    std::optional<InputEvent> onTransferProperty(const xcb_property_notify_event_t& e);
     // ---- events (x11_events.cpp) ----
     void applyCapture();
     // The display's event for an X event, by its type's handler below; none
@@ -191,6 +214,19 @@ private:
     std::deque<InputEvent> ready_;
     std::vector<std::uint32_t> scratch_;  // magnified rows on their way out
     std::unique_ptr<SharedPixels> shared_;
+    // The text offered (UTF-8), the hidden window that owns the selections
+    // for it, since when, and which of the two it still owns.
+    std::string clipboardText_;
+    xcb_window_t selectionWindow_ = 0;
+    xcb_timestamp_t selectionTime_ = 0;
+    bool ownsClipboard_ = false;
+    bool ownsPrimary_ = false;
+    xcb_atom_t clipboardAtom_ = 0;
+    xcb_atom_t targetsAtom_ = 0;
+    xcb_atom_t textAtom_ = 0;
+    xcb_atom_t incrAtom_ = 0;
+    xcb_atom_t timestampAtom_ = 0;
+    std::vector<Transfer> transfers_;
     bool haveShape_ = false;  // the server's SHAPE extension
     bool lost_ = false;
     int lostCode_ = 0;  // xcb's reason

@@ -241,9 +241,10 @@ std::optional<InputEvent> X11Display::Handle(X11Display& d, xcb_generic_event_t*
     return (d.*On)(*reinterpret_cast<Event*>(e));
 }
 
-// The X events the display listens to, each with its handler. Any other
-// type gives nothing, 0 among them: an error (a window another client
-// destroyed, a grab refused).
+// The X events the display listens to, each with its handlers: every
+// handler of the event's type sees it, in the table's order, and the first
+// event one gives is the display's. Any other type gives nothing, 0 among
+// them: an error (a window another client destroyed, a grab refused).
 const X11Display::EventHandler X11Display::kEventHandlers[] = {
     {XCB_BUTTON_PRESS, Handle<xcb_button_press_event_t, &X11Display::onButton>},
     {XCB_BUTTON_RELEASE, Handle<xcb_button_release_event_t, &X11Display::onButton>},
@@ -257,14 +258,19 @@ const X11Display::EventHandler X11Display::kEventHandlers[] = {
     {XCB_PROPERTY_NOTIFY, Handle<xcb_property_notify_event_t, &X11Display::onProperty>},
     {XCB_CLIENT_MESSAGE, Handle<xcb_client_message_event_t, &X11Display::onClientMessage>},
     {XCB_MAPPING_NOTIFY, Handle<xcb_mapping_notify_event_t, &X11Display::onKeyboardMapping>},
+    {XCB_SELECTION_REQUEST, Handle<xcb_selection_request_event_t, &X11Display::onSelectionRequest>},
+    {XCB_SELECTION_CLEAR, Handle<xcb_selection_clear_event_t, &X11Display::onSelectionClear>},
+    {XCB_PROPERTY_NOTIFY, Handle<xcb_property_notify_event_t, &X11Display::onTransferProperty>},
 };
 
 std::optional<InputEvent> X11Display::convert(xcb_generic_event_t* e) {
     if (shared_ && shared_->completes(*e)) return std::nullopt;
     const std::uint8_t type = e->response_type & kResponseMask;
+    std::optional<InputEvent> out;
     for (const EventHandler& h : kEventHandlers)
-        if (h.type == type) return h.handle(*this, e);
-    return std::nullopt;
+        if (h.type == type)
+            if (auto given = h.handle(*this, e); given && !out) out = given;
+    return out;
 }
 
 // The server went away: every window is gone, which ends the program the way

@@ -1,9 +1,9 @@
 // Everything the core of the window layer keeps between calls, in one
 // record: the windows and their z-order, the queue, the input state and its
 // owners, the timers, the modal runs, the running move, the icons, the DCs
-// lent out and the pointer tokens. ResetWindowLayer puts all of it back to its start at once,
-// with the menus' own record (menu/menu_state.h), so what one test did never
-// reaches the next.
+// lent out, the pointer tokens and the clipboard. ResetWindowLayer puts all
+// of it back to its start at once, with the menus' own record
+// (menu/menu_state.h), so what one test did never reaches the next.
 //
 // Outside these records, on purpose: the registered classes and the counter
 // of their atoms (they stay, as the platform's own classes do), the display
@@ -109,6 +109,16 @@ struct PointerRing {
     std::uint32_t next = 0;
 };
 
+// The clipboard (clipboard.cpp): whether it is open and for which window,
+// its owner, and its one text block.
+struct ClipboardState {
+    bool open = false;
+    HWND opener;
+    HWND owner;
+    HGLOBAL text;          // CF_TEXT, the clipboard's own; 0: none
+    bool changed = false;  // emptied or set since it was opened
+};
+
 struct LayerState {
     kernel::HandleTable<HWND, Window> windows;
     std::vector<HWND> zOrder;  // top-level windows, top of the z-order first
@@ -125,6 +135,7 @@ struct LayerState {
     std::unordered_map<WORD, WindowDC> windowDCs;
     PointerRing pointers;
     bool programIconOffered = false;  // the display has the program's icon
+    ClipboardState clipboard;
 };
 
 LayerState& Layer();

@@ -192,6 +192,11 @@ void RememberIconPlace(const std::string& className, POINT topLeft);
 void BeginSize(HWND w, POINT screenStart, int hit, bool byKeyboard);
 bool MoveInput(const display::InputEvent& e);  // true: consumed
 
+// ---- the clipboard (clipboard.cpp) ----
+// Frees the clipboard's block and takes its text off the desktop, before a
+// reset of the layer.
+void DropClipboard();
+
 // Calls the window's procedure, guarding against a handle that died.
 LRESULT CallProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam);
 
