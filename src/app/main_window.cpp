@@ -3,6 +3,7 @@
 #include "about/about_box.h"
 #include "app/data_file_report.h"
 #include "dialogs/config_dialog.h"
+#include "dictionary/entry_record.h"
 #include "platform/kernel/clock.h"
 #include "platform/kernel/crt_random.h"
 #include "platform/user/dialog.h"
@@ -19,6 +20,7 @@
 namespace {
 
 constexpr WPARAM kEscapeCharacter = 27;
+constexpr WPARAM kCopyKey = 'C';  // with Ctrl
 // Posted to the main window by the glyph cache's hook: show the text of
 // lParam (a pointer token) in the glyph cache's message box.
 constexpr UINT kGlyphMessageBox = WM_USER;
@@ -63,6 +65,16 @@ LRESULT WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
                 ReleaseCapture();
                 rightButtonHeld = 0;
             }
+            break;
+        case WM_MBUTTONUP:
+        case WM_NCMBUTTONUP:
+            // While the right button holds a popup the icon has the mouse, so
+            // the middle click that copies the word comes here.
+            if (popupOpen && IsWindow(popupWindow)) CopyEntry(window, &currentEntry);
+            break;
+        case WM_KEYDOWN:
+            if (wParam == kCopyKey && GetKeyState(VK_CONTROL) < 0 && popupOpen && IsWindow(popupWindow))
+                CopyEntry(window, &currentEntry);
             break;
         case WM_CHAR:
             // The popup hands the keyboard to the icon, so its Escape comes

@@ -1,6 +1,6 @@
 // IsKanaText, HiraganaToKatakana and the two ways to hiragana: with the
 // long-vowel rule that turns ー into the vowel of the kana in front of it, and
-// as written, ー kept.
+// as written, ー kept; and a reading without its particle markers.
 #include "kana/kana_script.h"
 
 #include <cstring>
@@ -12,6 +12,7 @@
 static char katakanaResult[kKanaResultSize];
 static char hiraganaResult[kKanaResultSize];
 static char asWrittenResult[kKanaResultSize];
+static char unmarkedResult[kKanaResultSize];
 
 namespace {
 
@@ -123,4 +124,23 @@ const char* KatakanaToHiragana(const char* text) {
 
 const char* KatakanaToHiraganaAsWritten(const char* text) {
     return ToHiragana(text, asWrittenResult, 0);
+}
+
+const char* ReadingWithoutMarkers(const char* text) {
+    int limit = ConvertedLength(text, kKanaResultSize);
+    int out = 0;
+    int i = 0;
+    while (i < limit) {
+        if (IsParticleMarkerAt(text, i)) {
+            i += 1;
+            continue;
+        }
+        int size = ByteAt(text, i) >= 0x80 ? 2 : 1;
+        if ((size == 2 && ByteAt(text, i + 1) == 0) || !FitsAt(out, size)) break;
+        std::memcpy(unmarkedResult + out, text + i, static_cast<size_t>(size));
+        out += size;
+        i += size;
+    }
+    unmarkedResult[out] = '\0';
+    return unmarkedResult;
 }

@@ -29,3 +29,7 @@ const char* KatakanaToHiragana(const char* text);
 // the spelling a reading keeps, so that its katakana form is the word as
 // written and its romaji lengthens the vowel. Never null.
 const char* KatakanaToHiraganaAsWritten(const char* text);
+
+// The reading as it is written, the particle markers left out (こんにちwは
+// gives こんにちは, どこeへ どこへ); every other item is kept. Never null.
+const char* ReadingWithoutMarkers(const char* text);

@@ -7,6 +7,8 @@
 
 #include "platform/kernel/wintypes.h"
 
+struct EntryRecord;
+
 // 1 while a popup exists (or is being made).
 extern WORD popupOpen;
 // The outer band's and the inner area's 8x8 patterns; they live exactly as
@@ -34,3 +36,14 @@ void PaintEntry(HDC dc, int x, int y);
 // the other way round (sunken).
 void DrawRaisedBevel(HDC dc, int left, int top, int right, int bottom);
 void DrawSunkenBevel(HDC dc, int left, int top, int right, int bottom);
+
+// Room for the text of an entry: its headword, reading, romaji and ten
+// numbered senses.
+inline constexpr int kEntryTextSize = 1024;
+// The entry as a learner pastes it: "headword [reading]  romaji", then the
+// numbered senses, a line each, lines separated by CR LF. The bracketed
+// reading is left out when it only spells the kana of the headword, the
+// romaji when the reading has none. Gives the length.
+int FormatEntryText(const EntryRecord* entry, char* buffer, int size);
+// Puts that text on the clipboard for `owner`; 1 when it is there.
+int CopyEntry(HWND owner, const EntryRecord* entry);

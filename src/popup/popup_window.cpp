@@ -1,6 +1,7 @@
 // The popup's window class "SunaroYomiW": the patterned frame with its
-// bevels, the entry painted from currentEntry, and closing on a button
-// release or Escape. The keyboard focus always goes back to the owner.
+// bevels, the entry painted from currentEntry, closing on a button release
+// or Escape, and copying the entry on a middle click. The keyboard focus
+// always goes back to the owner.
 #include <cstring>
 
 #include "dictionary/entry_record.h"
@@ -113,6 +114,10 @@ LRESULT PopupWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_LBUTTONUP:
         case WM_RBUTTONUP:
             SendMessage(window, WM_CLOSE, 0, 0);
+            break;
+        case WM_MBUTTONUP:
+            // The middle button keeps the word: it copies, and the popup stays.
+            CopyEntry(GetParent(window), &currentEntry);
             break;
         case WM_CHAR:
             if (wParam == kEscape) SendMessage(window, WM_CLOSE, 0, 0);
