@@ -13,6 +13,8 @@
 #include "popup_timer/popup_timer.h"
 #include "program_globals/modal_dialog.h"
 #include "program_globals/program_globals.h"
+#include "recent_dialog/recent_dialog.h"
+#include "recent_words/recent_words.h"
 #include "render/glyph_cache.h"
 #include "render/glyph_message.h"
 #include "resources/resource_ids.h"
@@ -48,6 +50,7 @@ LRESULT WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         case WM_DESTROY:
             KillTimer(window, kPopupTimerId);
+            WriteRecentWords();
             PostQuitMessage(0);
             break;
         case WM_QUERYOPEN:
@@ -96,10 +99,16 @@ LRESULT WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
                 case kHelpCommand:
                     WinHelp(mainWindow, helpPath, HELP_INDEX, 0);
                     break;
+                case kRecentCommand:
+                    RunModalDialog(window, "RecentDlg", RECENTPROC);
+                    break;
             }
             break;
         case WM_TIMER:
             PopupTimerTick(window);
+            // The words shown since the last tick are kept now, off the
+            // popup's own path.
+            WriteRecentWords();
             break;
         case kGlyphMessageBox:
             if (LPCSTR text = LParamToPointer<const char>(lParam))
@@ -117,6 +126,7 @@ void AddSystemMenuCommands(HWND window) {
     DeleteMenu(menu, SC_SIZE, MF_BYCOMMAND);
     DeleteMenu(menu, SC_MINIMIZE, MF_BYCOMMAND);
     DeleteMenu(menu, SC_MAXIMIZE, MF_BYCOMMAND);
+    ChangeMenu(menu, 0, "&Recent Words...", kRecentCommand, MF_APPEND);
     ChangeMenu(menu, 0, "&Help", kHelpCommand, MF_APPEND);
     ChangeMenu(menu, 0, "&Config...", kConfigCommand, MF_APPEND);
     ChangeMenu(menu, 0, "&About Sunaro", kAboutCommand, MF_APPEND);

@@ -1,7 +1,8 @@
 // The main window, class "Sunaro": the program's only permanent window, kept
 // as a desktop icon. A right-button press on it opens a popup for as long as
-// the button is held; its system menu carries About, Config... and Help; its
-// one-second timer drives the automatic popup.
+// the button is held; its system menu carries Recent Words..., Help,
+// Config... and About; its one-second timer drives the automatic popup and
+// keeps the words shown last.
 #pragma once
 
 #include "platform/kernel/wintypes.h"

@@ -22,6 +22,7 @@
 #include "platform/user/user.h"
 #include "platform/user/user_driver.h"
 #include "program_globals/program_globals.h"
+#include "recent_words/recent_words.h"
 #include "resources/program_resources.h"
 #include "resources/resource_ids.h"
 
@@ -30,6 +31,8 @@ namespace {
 const HINSTANCE kInstance(1);
 
 int RunSnapshot(const LaunchOptions& options) {
+    // A picture taken changes nothing the user keeps.
+    recentWordsKept = 0;
     // The script's clock starts at the system's, as the desktop's does: the
     // seed, and so the word shown, differs from one start to the next (its
     // low bits are what the seed takes; the script's times never wrap).

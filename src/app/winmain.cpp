@@ -1,12 +1,14 @@
-// Start-up, in the program's fixed order: the class, the settings, the main
-// window (which seeds the generator and starts the timer), the help path, the
-// icon, the picker's class, the popup's class and the glyph font, the system
-// menu; then the message loop until the main window is destroyed.
+// Start-up, in the program's fixed order: the class, the settings (and the
+// words shown last), the main window (which seeds the generator and starts
+// the timer), the help path, the icon, the picker's class, the popup's class
+// and the glyph font, the system menu; then the message loop until the main
+// window is destroyed.
 #include "app/help_path.h"
 #include "app/main_window.h"
 #include "dialogs/area_picker.h"
 #include "platform/user/user.h"
 #include "program_globals/program_globals.h"
+#include "recent_words/recent_words.h"
 #include "settings/settings.h"
 
 int WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR, int) {
@@ -27,6 +29,7 @@ int WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR, int) {
 
     SetDefaultSettings();
     ReadSettings(kIniFileName);
+    ReadRecentWords();
 
     mainWindow = CreateWindow(kMainClassName, kMainClassName, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0,
                               CW_USEDEFAULT, 0, 0, 0, appInstance, nullptr);

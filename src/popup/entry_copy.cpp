@@ -34,6 +34,14 @@ void Append(char* buffer, int size, int* length, const char* text) {
 
 }  // namespace
 
+void EntryReadingText(const EntryRecord* entry, char* buffer, int size) {
+    if (size <= 0) return;
+    buffer[0] = '\0';
+    int length = 0;
+    Append(buffer, size, &length, ReadingWithoutMarkers(entry->reading));
+    if (std::strcmp(buffer, KatakanaToHiraganaAsWritten(entry->headword)) == 0) buffer[0] = '\0';
+}
+
 int FormatEntryText(const EntryRecord* entry, char* buffer, int size) {
     if (size <= 0) return 0;
     buffer[0] = '\0';
@@ -41,12 +49,8 @@ int FormatEntryText(const EntryRecord* entry, char* buffer, int size) {
     Append(buffer, size, &length, entry->headword);
 
     char kana[kKanaResultSize];
-    std::strncpy(kana, ReadingWithoutMarkers(entry->reading), sizeof kana - 1);
-    kana[sizeof kana - 1] = '\0';
-    char headwordKana[kKanaResultSize];
-    std::strncpy(headwordKana, KatakanaToHiraganaAsWritten(entry->headword), sizeof headwordKana - 1);
-    headwordKana[sizeof headwordKana - 1] = '\0';
-    if (kana[0] != '\0' && std::strcmp(kana, headwordKana) != 0) {
+    EntryReadingText(entry, kana, sizeof kana);
+    if (kana[0] != '\0') {
         Append(buffer, size, &length, " [");
         Append(buffer, size, &length, kana);
         Append(buffer, size, &length, "]");

@@ -1,6 +1,8 @@
 // Opening a popup: one at a time, a random line measured and placed by the
 // display area (1 to 9 on a 3x3 grid of the screen, row by row from the top
-// left). Every failure on the way gives up silently.
+// left), and remembered among the words shown last; or a given entry, as
+// the recent words' Show opens it. Every failure on the way gives up
+// silently.
 #include <cstring>
 
 #include "dictionary/dictionary_file.h"
@@ -10,6 +12,7 @@
 #include "platform/user/user.h"
 #include "popup/popup.h"
 #include "program_globals/program_globals.h"
+#include "recent_words/recent_words.h"
 #include "settings/settings.h"
 
 WORD popupOpen = 0;
@@ -36,10 +39,8 @@ HWND GiveUp() {
     return 0;
 }
 
-}  // namespace
-
-int MeasureEntry(HWND window, int* width, int* rows) {
-    ParseEntryLine(lineBuffer, &currentEntry);
+// The width and rows of currentEntry, its reading completed first.
+int MeasureCurrentEntry(HWND window, int* width, int* rows) {
     EntryRecord& e = currentEntry;
 
     if (!CompleteEntryReading(&e)) {
@@ -65,14 +66,15 @@ int MeasureEntry(HWND window, int* width, int* rows) {
     return 1;
 }
 
-HWND OpenPopup(HWND owner) {
-    if (popupOpen) return 0;
-    popupOpen = 1;
-
+int LoadPatterns() {
     backBitmap = LoadBitmap(appInstance, "BackBrush");
     innerBitmap = LoadBitmap(appInstance, "InBrush");
-    if (!backBitmap || !innerBitmap) return GiveUp();
+    return backBitmap && innerBitmap;
+}
 
+// The popup for currentEntry, measured as `w` and `rows`: sized, placed by
+// the display area and shown; 0 when it cannot be made.
+HWND CreatePopupWindow(HWND owner, int w, int rows) {
     // The areas are measured from the edges of the part of the screen that
     // panels leave free, so a popup never covers a panel; with none it is the
     // whole screen.
@@ -81,11 +83,6 @@ HWND OpenPopup(HWND owner) {
         work = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     int screenWidth = work.right - work.left;
     int screenHeight = work.bottom - work.top;
-
-    if (!ReadDictionaryLine(lineBuffer, PickRandomLine())) return GiveUp();
-    int w;
-    int rows;
-    if (!MeasureEntry(owner, &w, &rows)) return GiveUp();
 
     // Sizes and places are signed 16-bit, as the placement always was.
     std::int16_t width = static_cast<std::int16_t>(w + kWindowMargin);
@@ -119,4 +116,35 @@ HWND OpenPopup(HWND owner) {
     ShowWindow(popup, SW_SHOW);
     UpdateWindow(popup);
     return popup;
+}
+
+}  // namespace
+
+int MeasureEntry(HWND window, int* width, int* rows) {
+    ParseEntryLine(lineBuffer, &currentEntry);
+    return MeasureCurrentEntry(window, width, rows);
+}
+
+HWND OpenPopup(HWND owner) {
+    if (popupOpen) return 0;
+    popupOpen = 1;
+    if (!LoadPatterns()) return GiveUp();
+    if (!ReadDictionaryLine(lineBuffer, PickRandomLine())) return GiveUp();
+    int w;
+    int rows;
+    if (!MeasureEntry(owner, &w, &rows)) return GiveUp();
+    HWND popup = CreatePopupWindow(owner, w, rows);
+    if (popup) RememberEntry(&currentEntry);
+    return popup;
+}
+
+HWND OpenEntryPopup(HWND owner, const EntryRecord* entry) {
+    if (popupOpen) return 0;
+    popupOpen = 1;
+    if (!LoadPatterns()) return GiveUp();
+    currentEntry = *entry;
+    int w;
+    int rows;
+    if (!MeasureCurrentEntry(owner, &w, &rows)) return GiveUp();
+    return CreatePopupWindow(owner, w, rows);
 }

@@ -31,6 +31,7 @@ void RegisterProgramResources() {
         {ResourceType::Dialog, "FONTPATHDIAG", &kFontPathDiag, sizeof kFontPathDiag},
         {ResourceType::Dialog, "PATHSELECTDLG", &kPathSelectDlg, sizeof kPathSelectDlg},
         {ResourceType::Dialog, "ABOUT", &kAboutDlg, sizeof kAboutDlg},
+        {ResourceType::Dialog, "RECENTDLG", &kRecentDlg, sizeof kRecentDlg},
         {ResourceType::Bitmap, "SUNARO", kSunaroPicture, kSunaroPictureSize},
     };
     kernel::RegisterResources(table);

@@ -21,6 +21,7 @@ extern const user::DialogTemplate kColorDlg;
 extern const user::DialogTemplate kFontPathDiag;
 extern const user::DialogTemplate kPathSelectDlg;
 extern const user::DialogTemplate kAboutDlg;
+extern const user::DialogTemplate kRecentDlg;
 
 // The About picture: an 8-bit DIB of 271 x 194 with 256 colours, drawn at
 // build time by tools/mkabout from the glyph file.

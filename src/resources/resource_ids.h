@@ -58,6 +58,11 @@ inline constexpr int kBrowseDirectoryText = 17;
 inline constexpr int kBrowseEntryList = 18;
 inline constexpr int kBrowseHelpButton = 19;
 
+// "RecentDlg": its Close is the platform's IDCANCEL.
+inline constexpr int kRecentList = 101;
+inline constexpr int kRecentShowButton = 102;
+inline constexpr int kRecentCopyButton = 103;
+
 // The class menu "SUNARO": its one item "&Quit".
 inline constexpr UINT kQuitCommand = 2;
 
@@ -65,6 +70,7 @@ inline constexpr UINT kQuitCommand = 2;
 inline constexpr UINT kAboutCommand = 500;
 inline constexpr UINT kConfigCommand = 501;
 inline constexpr UINT kHelpCommand = 502;
+inline constexpr UINT kRecentCommand = 503;
 
 // Topics of the help file that each dialog's Help button opens.
 inline constexpr DWORD kConfigHelpContext = 600;

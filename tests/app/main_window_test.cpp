@@ -1,5 +1,5 @@
 // The icon through WinMain: it never opens, its system menu carries the
-// program's three commands in place of the sizing ones, and both "&Quit"
+// program's four commands in place of the sizing ones, and both "&Quit"
 // and Close end the program with exit code 0.
 #include <gtest/gtest.h>
 
@@ -59,10 +59,12 @@ TEST(MainWindow, SystemMenuEndsWithTheProgramsCommands) {
     EXPECT_EQ(run.Run(600), 0);
     for (UINT gone : {SC_RESTORE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE})
         for (UINT id : ids) EXPECT_NE(id, gone);
-    ASSERT_GE(texts.size(), 3u);
-    const std::vector<std::string> last(texts.end() - 3, texts.end());
-    EXPECT_EQ(last, (std::vector<std::string>{"&Help", "&Config...", "&About Sunaro"}));
-    EXPECT_EQ(std::vector<UINT>(ids.end() - 3, ids.end()), (std::vector<UINT>{502, 501, 500}));
+    ASSERT_GE(texts.size(), 4u);
+    const std::vector<std::string> last(texts.end() - 4, texts.end());
+    EXPECT_EQ(last, (std::vector<std::string>{"&Recent Words...", "&Help", "&Config...", "&About Sunaro"}));
+    EXPECT_EQ(std::vector<UINT>(ids.end() - 4, ids.end()), (std::vector<UINT>{503, 502, 501, 500}));
+    // Its letter is no other item's.
+    for (std::size_t i = 0; i + 4 < texts.size(); ++i) EXPECT_EQ(texts[i].find("&R"), std::string::npos);
 }
 
 TEST(MainWindow, QuitAndCloseEndTheProgramWithZero) {

@@ -27,6 +27,7 @@
 #include "popup/popup.h"
 #include "popup_timer/popup_timer.h"
 #include "program_globals/program_globals.h"
+#include "recent_words/recent_words.h"
 #include "render/glyph_cache.h"
 #include "resources/program_resources.h"
 #include "resources/resource_ids.h"
@@ -78,6 +79,9 @@ void ResetProgramState() {
     browseWorkingPattern[0] = '\0';
     browseSelection[0] = '\0';
     browseDirectory[0] = '\0';
+    recentWords.count = 0;
+    recentWordsChanged = 0;
+    recentWordsKept = 1;
     ResetGlyphCache();
     crt::srand(1);
 }
@@ -107,7 +111,9 @@ std::string SampleLine(int number) {
 ProgramRun::ProgramRun(display::Size screen) {
     savedCwd_ = fs::current_path().string();
     if (const char* w = getenv("SUNARO_WINDIR")) savedWindir_ = w;
+    if (const char* s = getenv("XDG_STATE_HOME")) savedStateHome_ = s;
     work_ = MakeTemporaryFolder();
+    UseStateHome(work_ + "/state");
     windir_ = work_ + "/windows";
     fs::create_directories(windir_);
     // The program keeps settings only in a folder no one else can write, whatever the umask.
@@ -141,7 +147,13 @@ ProgramRun::~ProgramRun() {
     } else {
         setenv("SUNARO_WINDIR", savedWindir_.c_str(), 1);
     }
+    savedStateHome_.empty() ? unsetenv("XDG_STATE_HOME")
+                            : setenv("XDG_STATE_HOME", savedStateHome_.c_str(), 1);
     fs::remove_all(work_, ignored);
+}
+
+void ProgramRun::UseStateHome(const std::string& folder) {
+    setenv("XDG_STATE_HOME", folder.c_str(), 1);
 }
 
 void ProgramRun::UseDictionary(const std::string& eucText) {

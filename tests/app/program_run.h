@@ -1,9 +1,10 @@
 // The whole program, WinMain included, run on the headless display with the
 // manual clock, the way a user would meet it: a fresh working folder holding
 // the dictionary "sunaro.snr" and the glyph file, a fresh Windows directory
-// for "sunaro.ini", and a script of timed input and looks at the screen. The
-// program's own globals are put back to a fresh start's values first, so
-// every run starts as a new process would.
+// for "sunaro.ini" and state folder for the words shown last, and a script
+// of timed input and looks at the screen. The program's own globals are put
+// back to a fresh start's values first, so every run starts as a new
+// process would.
 //
 // Times in a script are milliseconds of the manual clock, which reads 0 when
 // WinMain starts; timer 1 is set then, so its tick n comes at n * 1000.
@@ -53,6 +54,9 @@ public:
     void UseDictionary(const std::string& eucText);
     void UseSampleLine(int number);
     void RemoveDictionary();
+    // The folder XDG_STATE_HOME names for the run (the words shown last are
+    // kept below it); a fresh one of the run's own unless told.
+    void UseStateHome(const std::string& folder);
     void RemoveGlyphFile();
 
     // A settings file holding a first start's values, then `value` for the
@@ -90,6 +94,7 @@ public:
 private:
     std::string savedCwd_;
     std::string savedWindir_;
+    std::string savedStateHome_;
     std::string work_;
     std::string windir_;
     kernel::ManualClock clock_{0};

@@ -18,6 +18,7 @@ protected:
         HMENU menu = GetSystemMenu(icon, TRUE);
         if (!menu) menu = GetSystemMenu(icon, FALSE);
         for (UINT sc : {SC_RESTORE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE}) DeleteMenu(menu, sc, MF_BYCOMMAND);
+        ChangeMenu(menu, 0, "&Recent Words...", 503, MF_APPEND);
         ChangeMenu(menu, 0, "&Help", 502, MF_APPEND);
         ChangeMenu(menu, 0, "&Config...", 501, MF_APPEND);
         ChangeMenu(menu, 0, "&About Sunaro", 500, MF_APPEND);
@@ -55,10 +56,10 @@ TEST_F(DesktopIconTest, SitsAtTheBottomLeftWithTheEditedMenu) {
         GetMenuString(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
         items.emplace_back(text);
     }
-    const std::vector<std::string> want = {"&Move", "",           "&Close\tAlt+F4",
+    const std::vector<std::string> want = {"&Move", "",           "&Close\tAlt+F4", "&Recent Words...",
                                            "&Help", "&Config...", "&About Sunaro"};
     EXPECT_EQ(items, want);
-    EXPECT_EQ(GetMenuItemID(menu, 5), 500);
+    EXPECT_EQ(GetMenuItemID(menu, 6), 500);
     // A second minimized window takes the next place along the bottom.
     HWND second = Make(WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, HWND{}, "Two");
     ShowWindow(second, SW_MINIMIZE);
@@ -95,7 +96,7 @@ TEST_F(DesktopIconTest, KeyboardOpensTheMenuAndArrowsEnterAndMnemonicsChoose) {
     SetActiveWindow(icon);
     screen.key(VK_SPACE, ' ', display::kAlt);  // opens with "&Move" selected
     screen.key(VK_DOWN);                       // over the separator to "&Close"
-    screen.key(VK_DOWN);                       // "&Help"
+    screen.key(VK_DOWN);                       // "&Recent Words..."
     screen.key(VK_RETURN);
     screen.key(VK_OEM_MINUS, '-', display::kAlt);
     screen.key('A', 'a');  // "&About Sunaro"
@@ -105,7 +106,7 @@ TEST_F(DesktopIconTest, KeyboardOpensTheMenuAndArrowsEnterAndMnemonicsChoose) {
     screen.key(VK_UP);  // from nothing selected... wraps to the last item
     screen.key(VK_RETURN);
     user::RunPendingMessages();
-    const std::vector<WPARAM> want = {SC_KEYMENU, 502, SC_KEYMENU, 500, SC_KEYMENU, SC_KEYMENU, 500};
+    const std::vector<WPARAM> want = {SC_KEYMENU, 503, SC_KEYMENU, 500, SC_KEYMENU, SC_KEYMENU, 500};
     EXPECT_EQ(SystemCommands(), want);
     EXPECT_TRUE(IsWindow(icon));
     EXPECT_TRUE(IsIconic(icon));

@@ -15,6 +15,7 @@
 inline constexpr DWORD DS_ABSALIGN = 0x01L;
 
 inline constexpr UINT WM_DRAWITEM = 0x002B;
+inline constexpr UINT WM_MEASUREITEM = 0x002C;
 inline constexpr UINT WM_GETDLGCODE = 0x0087;
 inline constexpr UINT WM_INITDIALOG = 0x0110;
 
@@ -83,6 +84,11 @@ inline constexpr WORD EN_MAXTEXT = 0x0501;
 // ---- list boxes ----
 inline constexpr DWORD LBS_NOTIFY = 0x0001L;
 inline constexpr DWORD LBS_SORT = 0x0002L;
+// The owner draws every row (WM_DRAWITEM, ODT_LISTBOX), all of the height it
+// gives in answer to WM_MEASUREITEM when the list box is made; the list box
+// keeps the strings and draws the focus frame over the row.
+inline constexpr DWORD LBS_OWNERDRAWFIXED = 0x0010L;
+inline constexpr DWORD LBS_HASSTRINGS = 0x0040L;
 
 inline constexpr UINT LB_ADDSTRING = WM_USER + 1;
 inline constexpr UINT LB_INSERTSTRING = WM_USER + 2;
@@ -130,6 +136,7 @@ inline constexpr WORD CBN_DROPDOWN = 7;
 inline constexpr WORD CBN_CLOSEUP = 8;
 
 // ---- owner drawing ----
+inline constexpr UINT ODT_LISTBOX = 2;
 inline constexpr UINT ODT_BUTTON = 4;
 
 inline constexpr UINT ODA_DRAWENTIRE = 0x0001;
@@ -139,6 +146,17 @@ inline constexpr UINT ODA_FOCUS = 0x0004;
 inline constexpr UINT ODS_SELECTED = 0x0001;
 inline constexpr UINT ODS_DISABLED = 0x0004;
 inline constexpr UINT ODS_FOCUS = 0x0010;
+
+// Sent to the dialog as WM_MEASUREITEM with lParam pointing at it: the
+// owner sets itemHeight (it comes holding the font's height).
+struct MEASUREITEMSTRUCT {
+    UINT CtlType;
+    UINT CtlID;
+    UINT itemID;
+    UINT itemWidth;
+    UINT itemHeight;
+    DWORD itemData;
+};
 
 // Sent to the dialog as WM_DRAWITEM with lParam pointing at it.
 struct DRAWITEMSTRUCT {

@@ -2,8 +2,9 @@
 // without regard to case (LBS_SORT), one selected item, notifications to the
 // parent with LBS_NOTIFY (LBN_SELCHANGE when the user changes the selection,
 // LBN_DBLCLK on a double click), the arrow and page keys, a first letter
-// jumping to the next item that starts with it, and with WS_VSCROLL a scroll
-// bar whose arrows, page areas and thumb work with the mouse.
+// jumping to the next item that starts with it, with WS_VSCROLL a scroll
+// bar whose arrows, page areas and thumb work with the mouse, and with
+// LBS_OWNERDRAWFIXED rows of the owner's height that the owner draws.
 #include <algorithm>
 
 #include "platform/gdi/gdi.h"
@@ -20,6 +21,7 @@ enum class Drag { None, Items, Thumb };
 
 struct ListState : ClassData {
     ItemList list;
+    int ownerRowHeight = 0;  // LBS_OWNERDRAWFIXED: what the owner measured
     int top = 0;
     bool focused = false;
     Drag drag = Drag::None;
@@ -49,7 +51,8 @@ Layout LayoutOf(HWND w) {
         l.down = RECT{l.bar.left, l.bar.bottom - arrow, l.bar.right, l.bar.bottom};
         l.track = RECT{l.bar.left, l.up.bottom, l.bar.right, l.down.top};
     }
-    l.rowHeight = ListRowHeight(w);
+    const ListState* s = ClassDataOf<ListState>(w);
+    l.rowHeight = s && s->ownerRowHeight ? s->ownerRowHeight : ListRowHeight(w);
     l.rows = std::max(1, (l.items.bottom - l.items.top) / l.rowHeight);
     return l;
 }
@@ -100,6 +103,41 @@ LRESULT Insert(HWND w, ListState& s, int at, const char* text, bool sorted) {
     return i;
 }
 
+bool OwnerDraws(HWND w) {
+    return (StyleOf(w) & LBS_OWNERDRAWFIXED) != 0;
+}
+
+void MeasureOwnerRows(HWND w, ListState& s) {
+    RECT r;
+    GetClientRect(w, &r);
+    MEASUREITEMSTRUCT mis{};
+    mis.CtlType = ODT_LISTBOX;
+    mis.CtlID = static_cast<UINT>(ControlId(w));
+    mis.itemWidth = static_cast<UINT>(r.right);
+    mis.itemHeight = static_cast<UINT>(ListRowHeight(w));
+    SendMessage(GetParent(w), WM_MEASUREITEM, mis.CtlID, PointerToLParam(&mis));
+    s.ownerRowHeight = std::clamp(static_cast<int>(mis.itemHeight), 1, 255);
+}
+
+// The owner's row, drawn clipped to it.
+void DrawOwnerRow(HWND w, HDC dc, RECT cell, int i, const ListState& s) {
+    DRAWITEMSTRUCT dis{};
+    dis.CtlType = ODT_LISTBOX;
+    dis.CtlID = static_cast<UINT>(ControlId(w));
+    dis.itemID = static_cast<UINT>(i);
+    dis.itemAction = ODA_DRAWENTIRE;
+    dis.itemState = (i == s.list.selected ? ODS_SELECTED : 0) | (s.focused ? ODS_FOCUS : 0) |
+                    (IsWindowEnabled(w) ? 0 : ODS_DISABLED);
+    dis.hwndItem = w;
+    dis.hDC = dc;
+    dis.rcItem = cell;
+    dis.itemData = s.list.items[static_cast<std::size_t>(i)].data;
+    const int saved = SaveDC(dc);
+    IntersectClipRect(dc, cell.left, cell.top, cell.right, cell.bottom);
+    SendMessage(GetParent(w), WM_DRAWITEM, dis.CtlID, PointerToLParam(&dis));
+    RestoreDC(dc, saved);
+}
+
 void Paint(HWND w, HDC dc, const ListState& s) {
     const Layout l = LayoutOf(w);
     RECT r;
@@ -114,7 +152,10 @@ void Paint(HWND w, HDC dc, const ListState& s) {
                         l.items.top + (row + 1) * l.rowHeight};
         if (cell.top >= l.items.bottom) break;
         const bool sel = i == s.list.selected;
-        PaintListRow(dc, cell, s.list.text(i), sel, enabled);
+        if (OwnerDraws(w))
+            DrawOwnerRow(w, dc, cell, i, s);
+        else
+            PaintListRow(dc, cell, s.list.text(i), sel, enabled);
         if (sel && s.focused) paint::FocusFrame(dc, cell);
     }
     if (s.list.items.empty() && s.focused)
@@ -172,9 +213,13 @@ int RowAt(HWND w, const ListState& s, int y) {
 
 LRESULT ListBoxProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_CREATE:
-            SetClassData(w, std::make_unique<ListState>());
+        case WM_CREATE: {
+            auto state = std::make_unique<ListState>();
+            ListState& made = *state;
+            SetClassData(w, std::move(state));
+            if (OwnerDraws(w)) MeasureOwnerRows(w, made);
             return 0;
+        }
         case WM_DESTROY:
             SetClassData(w, nullptr);
             return DefWindowProc(w, message, wParam, lParam);

@@ -1,15 +1,23 @@
 // Keeping the word through WinMain: a middle click while the right button
 // holds a popup, or on a timer's popup, or Ctrl+C while Sunaro has the
 // keyboard, puts the entry on the clipboard as a learner pastes it, and the
-// text stays there after the popup has gone.
+// text stays there after the popup has gone; and the words shown are listed
+// by the icon's "&Recent Words..." after a restart.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/program_run.h"
 #include "kana/euc_text.h"
+#include "platform/user/dialog.h"
 #include "platform/user/user.h"
 #include "popup/popup.h"
+#include "program_globals/program_globals.h"
+#include "resources/resource_ids.h"
 
 namespace {
 
@@ -17,7 +25,7 @@ using app_test::ProgramRun;
 
 constexpr DWORD kTick = 1000;
 
-TEST(EntryCopy, AMiddleClickOnAHeldPopupCopiesTheEntryAsALearnerPastesIt) {
+TEST(KeepWord, AMiddleClickOnAHeldPopupCopiesTheEntryAsALearnerPastesIt) {
     const struct {
         const char* what;
         const char* line;  // UTF-8
@@ -52,7 +60,7 @@ TEST(EntryCopy, AMiddleClickOnAHeldPopupCopiesTheEntryAsALearnerPastesIt) {
     }
 }
 
-TEST(EntryCopy, ATimersPopupCopiedFromStaysUntilItIsClicked) {
+TEST(KeepWord, ATimersPopupCopiedFromStaysUntilItIsClicked) {
     ProgramRun run;
     run.UseDictionary(Euc("猫 [ねこ] /(n) cat/\n"));
     run.SetIni("PopupSetup", "Time", "1");
@@ -75,7 +83,7 @@ TEST(EntryCopy, ATimersPopupCopiedFromStaysUntilItIsClicked) {
     EXPECT_EQ(run.Screen().clipboardText(), "猫 [ねこ]  neko\n1. (n) cat");
 }
 
-TEST(EntryCopy, CtrlCCopiesWhileAPopupShowsAndNothingElseDoes) {
+TEST(KeepWord, CtrlCCopiesWhileAPopupShowsAndNothingElseDoes) {
     ProgramRun run;
     run.UseDictionary(Euc("猫 [ねこ] /(n) cat/\n"));
     std::string withoutPopup = "unset", plainC = "unset";
@@ -90,6 +98,45 @@ TEST(EntryCopy, CtrlCCopiesWhileAPopupShowsAndNothingElseDoes) {
     EXPECT_EQ(withoutPopup, "");
     EXPECT_EQ(plainC, "") << "a C without Ctrl copied";
     EXPECT_EQ(run.Screen().clipboardText(), "猫 [ねこ]  neko\n1. (n) cat");
+}
+
+TEST(KeepWord, TheWordsShownAreListedAfterARestartNewestFirst) {
+    std::string state = (std::filesystem::temp_directory_path() / "sunaro-state-XXXXXX").string();
+    ASSERT_TRUE(mkdtemp(state.data()));
+    for (const char* line : {"猫 [ねこ] /(n) cat/\n", "犬 [いぬ] /(n) dog/\n", "猫 [ねこ] /(n) cat/\n"}) {
+        ProgramRun run;
+        run.UseStateHome(state);
+        run.UseDictionary(Euc(line));
+        run.At(500, [&] { run.PressIcon(); });
+        run.At(600, [&] { run.ReleaseIcon(); });
+        EXPECT_EQ(run.Run(700), 0);
+    }
+    ProgramRun run;
+    run.UseStateHome(state);
+    std::vector<std::string> rows;
+    std::string title;
+    run.At(500, [&] {
+        POINT c = run.IconCentre();
+        run.Screen().click(c.x, c.y);  // the icon's menu
+    });
+    run.At(600, [&] { run.Screen().key('R', 'r'); });
+    run.At(800, [&] {
+        HWND dialog = GetActiveWindow();
+        char text[64] = "";
+        GetWindowText(dialog, text, sizeof text);
+        title = text;
+        HWND list = GetDlgItem(dialog, kRecentList);
+        for (int i = 0; i < SendMessage(list, LB_GETCOUNT, 0, 0); ++i) {
+            SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(i), PointerToLParam(text));
+            rows.emplace_back(text);
+        }
+        run.Screen().key(VK_ESCAPE, 27);
+    });
+    EXPECT_EQ(run.Run(1000), 0);
+    EXPECT_EQ(title, "Recent Words");
+    EXPECT_EQ(rows, (std::vector<std::string>{"neko", "inu"})) << "each word once, the newest first";
+    std::error_code ignored;
+    std::filesystem::remove_all(state, ignored);
 }
 
 }  // namespace
