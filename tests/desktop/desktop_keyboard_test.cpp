@@ -24,6 +24,7 @@ constexpr char kTimer[] = "Configure Automatic Popup Dialog";
 constexpr char kColor[] = "Color Configuration";
 constexpr char kPath[] = "File Type/Path Configuration";
 constexpr char kBrowse[] = "Path Browse";
+constexpr char kRecent[] = "Recent Words";
 constexpr char kHelp[] = "Help - Sunaro.hlp";
 // The About box has no title: it is the one window of the picture's size.
 constexpr char kAbout[] = "(About)";
@@ -73,8 +74,9 @@ void PrintTo(const Row& r, std::ostream* out) {
 // and "&Cancel", P for "&Popup Timer..." and "&Path Config...", C for the
 // menu's "&Close" and "&Config..."), it only moves the focus or the
 // highlight, and Return presses. Escape presses the button with id 2, which
-// only the browser has: the other dialogs' Cancel buttons have ids of
-// their own, so Escape leaves them open, as it always did.
+// only the browser and the recent words' Close have: the other dialogs'
+// Cancel buttons have ids of their own, so Escape leaves them open, as it
+// always did.
 std::vector<Row> Walk(const std::string& work) {
     return {
         // The icon's menu: arrows move, Escape closes, a letter of one item chooses it.
@@ -87,6 +89,11 @@ std::vector<Row> Walk(const std::string& work) {
         {"Tab Return", Then::Gone, kAbout},
         {"{menu} a", Then::Shown, kAbout},
         {"space", Then::Gone, kAbout},
+        // The words shown last: none yet, so Tab goes from the list to Close.
+        {"{menu} r", Then::Shown, kRecent},
+        {"Tab Return", Then::Gone, kRecent},
+        {"{menu} r", Then::Shown, kRecent},
+        {"Escape", Then::Gone, kRecent},
         // The configuration dialog; the reading form from the combo box.
         {"{menu} c c Return", Then::Shown, kConfig},
         {"alt+Down Down Down Return Tab Tab Tab Tab Tab Tab space", Then::Shown, kHelp},

@@ -59,7 +59,7 @@ void DesktopProgram::Prepare(const SessionOptions& session, const std::string& s
     fs::copy_file(SUNARO_BUILD_DATA "/lujis16.fnt", work_ + "/lujis16.fnt");
     if (!settings.empty()) std::ofstream(work_ + "/windir/sunaro.ini") << settings;
     setenv("SUNARO_WINDIR", (work_ + "/windir").c_str(), 1);
-    // What a run remembers (the icon's dropped place) is this test's own.
+    // What a run remembers (the icon's dropped place, the words shown) is this test's own.
     setenv("XDG_STATE_HOME", (work_ + "/state").c_str(), 1);
     log_ = work_ + "/program.log";
 

@@ -88,6 +88,12 @@ const std::vector<Dialog>& Dialogs() {
           {kBrowseDirectoryText, "STATIC"},
           {kBrowseEntryList, "LISTBOX"}}},
         {"ABOUT", &resources::kAboutDlg, {{IDOK, "BUTTON"}}},
+        {"RecentDlg",
+         &resources::kRecentDlg,
+         {{kRecentList, "LISTBOX"},
+          {kRecentShowButton, "BUTTON"},
+          {kRecentCopyButton, "BUTTON"},
+          {IDCANCEL, "BUTTON"}}},
     };
     return dialogs;
 }

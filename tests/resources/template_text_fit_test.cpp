@@ -38,6 +38,7 @@ const Named kDialogs[] = {
     {"ConfigDlg", &resources::kConfigDlg},         {"PopupDlg", &resources::kPopupDlg},
     {"ColorDlg", &resources::kColorDlg},           {"FontPathDiag", &resources::kFontPathDiag},
     {"PathSelectDlg", &resources::kPathSelectDlg}, {"ABOUT", &resources::kAboutDlg},
+    {"RecentDlg", &resources::kRecentDlg},
 };
 
 std::string Describe(const RECT& r) {
@@ -152,7 +153,7 @@ TEST_F(TemplateTextFit, EveryItemOfTheIconsMenuFitsTheMenu) {
         }
     }
     DeleteDC(dc);
-    EXPECT_GE(labels, 5) << "Move, Close and the program's three commands";
+    EXPECT_GE(labels, 6) << "Move, Close and the program's four commands";
 }
 
 }  // namespace
