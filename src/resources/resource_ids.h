@@ -77,3 +77,5 @@ inline constexpr DWORD kConfigHelpContext = 600;
 inline constexpr DWORD kTimerHelpContext = 601;
 inline constexpr DWORD kColorHelpContext = 602;
 inline constexpr DWORD kPathHelpContext = 603;
+// The words shown last: reached from the index, the dialog having no Help.
+inline constexpr DWORD kRecentHelpContext = 605;

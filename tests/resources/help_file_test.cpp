@@ -75,7 +75,7 @@ TEST_F(ShippedHelp, EachTopicNamesItsDialogsCaptionAndControls) {
     const Case cases[] = {
         {kConfigHelpContext, &resources::kConfigDlg},   {kTimerHelpContext, &resources::kPopupDlg},
         {kColorHelpContext, &resources::kColorDlg},     {kPathHelpContext, &resources::kFontPathDiag},
-        {kPathHelpContext, &resources::kPathSelectDlg},
+        {kPathHelpContext, &resources::kPathSelectDlg}, {kRecentHelpContext, &resources::kRecentDlg},
     };
     for (const Case& c : cases) {
         const std::string text = TopicText(c.context);
