@@ -43,6 +43,13 @@ bool MakeFolders(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+std::string MadePrivateFolder(const std::string& dir, const char* role, std::string* why) {
+    std::string problem = MakeFolders(dir) ? PrivateFolderProblem(dir) : "cannot be made";
+    if (problem.empty()) return dir;
+    if (why) *why = std::string("the ") + role + " folder " + dir + " " + problem;
+    return {};
+}
+
 std::string HomeDirectory() {
     if (const char* home = NonEmptyEnv("HOME")) return home;
     if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;

@@ -18,6 +18,12 @@ namespace kernel {
 // the last one with mode 0700; true when it is a folder afterwards.
 [[nodiscard]] bool MakeFolders(const std::string& path);
 
+// Makes the folder `dir` as MakeFolders does and gives it when it is then a
+// folder of the user's that no one else can write; else empty, with `why`
+// (when given) as a sentence naming it by its `role` ("the settings folder
+// /x cannot be made", "the state folder /x can be written by other users").
+[[nodiscard]] std::string MadePrivateFolder(const std::string& dir, const char* role, std::string* why);
+
 // $HOME, else the home folder of the user's account; empty when neither.
 [[nodiscard]] std::string HomeDirectory();
 // Sets $SUNARO_WINDIR and $HOME, where they are relative paths, to

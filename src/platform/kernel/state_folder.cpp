@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
-#include <utility>
 
 #include "platform/kernel/private_folder.h"
 
@@ -38,16 +37,9 @@ std::string ExistingStateFolder() {
 }
 
 std::string StateFolder(std::string* why) {
-    auto refuse = [why](std::string problem) {
-        if (why) *why = std::move(problem);
-        return std::string();
-    };
     std::string dir = StateFolderPath(why);
     if (dir.empty()) return {};
-    if (!MakeFolders(dir)) return refuse("the state folder " + dir + " cannot be made");
-    if (std::string problem = PrivateFolderProblem(dir); !problem.empty())
-        return refuse("the state folder " + dir + " " + problem);
-    return dir;
+    return MadePrivateFolder(dir, "state", why);
 }
 
 }  // namespace kernel

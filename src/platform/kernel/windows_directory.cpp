@@ -3,30 +3,25 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <utility>
 
 #include "platform/kernel/private_folder.h"
 
 namespace kernel {
 
 std::string WindowsDirectory(std::string* why) {
-    auto refuse = [why](std::string problem) {
-        if (why) *why = std::move(problem);
-        return std::string();
-    };
     std::string dir;
     if (const char* windir = std::getenv("SUNARO_WINDIR"); windir && *windir) {
         dir = windir;
     } else {
         std::string config = ConfigHome();
-        if (config.empty()) return refuse("there is no home folder for the settings (HOME is not set)");
+        if (config.empty()) {
+            if (why) *why = "there is no home folder for the settings (HOME is not set)";
+            return {};
+        }
         dir = config + "/sunaro";
     }
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-    if (!MakeFolders(dir)) return refuse("the settings folder " + dir + " cannot be made");
-    if (std::string problem = PrivateFolderProblem(dir); !problem.empty())
-        return refuse("the settings folder " + dir + " " + problem);
-    return dir;
+    return MadePrivateFolder(dir, "settings", why);
 }
 
 }  // namespace kernel
