@@ -74,7 +74,7 @@ int CopyEntry(HWND owner, const EntryRecord* entry) {
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, static_cast<DWORD>(length + 1));
     if (!block) return 0;
     char* bytes = static_cast<char*>(GlobalLock(block));
-    std::memcpy(bytes, text, static_cast<std::size_t>(length + 1));
+    std::memcpy(bytes, text, static_cast<std::size_t>(length) + 1);
     GlobalUnlock(block);
     if (!OpenClipboard(owner)) {
         GlobalFree(block);
