@@ -106,9 +106,7 @@ LRESULT WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         case WM_TIMER:
             PopupTimerTick(window);
-            // The words shown since the last tick are kept now, off the
-            // popup's own path.
-            WriteRecentWords();
+            WriteSettledRecentWords();
             break;
         case kGlyphMessageBox:
             if (LPCSTR text = LParamToPointer<const char>(lParam))

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/kernel/atomic_file.h"
+#include "platform/kernel/clock.h"
 #include "platform/kernel/regular_file.h"
 #include "platform/kernel/state_folder.h"
 #include "recent_words/recent_words.h"
@@ -102,4 +103,9 @@ int WriteRecentWords(void) {
                      length < 0 ? "would be too long" : why.c_str());
     told = true;
     return 0;
+}
+
+int WriteSettledRecentWords(void) {
+    if (recentWordsChanged && GetCurrentTime() - recentWordsChangedAt < kRecentSettleTime) return 0;
+    return WriteRecentWords();
 }

@@ -4,9 +4,12 @@
 
 #include <cstring>
 
+#include "platform/kernel/clock.h"
+
 RecentWords recentWords;
 WORD recentWordsKept = 1;
 WORD recentWordsChanged = 0;
+DWORD recentWordsChangedAt = 0;
 
 namespace {
 
@@ -74,6 +77,7 @@ int RememberEntry(const EntryRecord* entry) {
     std::memmove(&list.entries[1], &list.entries[0], sizeof(EntryRecord) * static_cast<std::size_t>(at));
     list.entries[0] = *entry;
     recentWordsChanged = 1;
+    recentWordsChangedAt = GetCurrentTime();
     return 1;
 }
 

@@ -10,7 +10,9 @@
 // FIFO, a damaged list) leaves the list empty, is named in one line on
 // stderr, and is left as it is: the words shown are then not kept that run.
 // The file is replaced whole, through the kernel's atomic writer, on the
-// main window's first tick after the list changed and when the program ends.
+// main window's first tick once the list has rested kRecentSettleTime after
+// a change (so a run of popups is written once, and never on a popup's way
+// to the screen), and when the program ends.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +24,7 @@ inline constexpr int kRecentWordCount = 20;
 inline constexpr int kRecentFileLimit = 32 * 1024;
 inline constexpr char kRecentFileName[] = "recent";
 inline constexpr char kRecentFileHeader[] = "Sunaro recent words 1";
+inline constexpr DWORD kRecentSettleTime = 2000;  // milliseconds
 
 struct RecentWords {
     std::int16_t count;
@@ -32,8 +35,10 @@ extern RecentWords recentWords;
 // 0: the list lives in memory only and the file is neither read nor
 // written (a snapshot run, which must not change what the user keeps).
 extern WORD recentWordsKept;
-// 1 when the list changed since the file was read or written.
+// 1 when the list changed since the file was read or written, and when it
+// last did (GetCurrentTime).
 extern WORD recentWordsChanged;
+extern DWORD recentWordsChangedAt;
 
 // Puts the entry first; an older copy of the same word (headword and
 // reading) goes, and the twenty-first drops off. 0, changing nothing, for an
@@ -45,6 +50,8 @@ void ReadRecentWords(void);
 // Replaces the file with the list when it changed since it was read or
 // written; 1 when the file then holds the list.
 int WriteRecentWords(void);
+// The same once the list has not changed for kRecentSettleTime; the tick's.
+int WriteSettledRecentWords(void);
 
 // The entry's line without its LF; its length, or 0 (the buffer empty)
 // when the line would not give the same entry back.

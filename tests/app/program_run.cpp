@@ -81,6 +81,7 @@ void ResetProgramState() {
     browseDirectory[0] = '\0';
     recentWords.count = 0;
     recentWordsChanged = 0;
+    recentWordsChangedAt = 0;
     recentWordsKept = 1;
     ResetGlyphCache();
     crt::srand(1);

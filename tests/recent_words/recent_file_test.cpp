@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/kernel/clock.h"
 #include "recent_words/recent_entries.h"
 #include "recent_words/recent_words.h"
 
@@ -83,6 +84,24 @@ TEST_F(RecentFileTest, TheListOfOneRunIsTheNextRunsTwentyAndAll) {
     EXPECT_EQ(recentWords.count, kRecentWordCount);
     EXPECT_STREQ(recentWords.entries[0].headword, NumberedEntry(30).headword);
     EXPECT_STREQ(recentWords.entries[1].headword, NumberedEntry(22).headword);
+}
+
+// The tick writes a run of words once, after the last of them.
+TEST_F(RecentFileTest, TheTickWritesTheListOnceItHasRested) {
+    kernel::ManualClock clock{5000};
+    kernel::ScopedClock useClock{clock};
+    EXPECT_EQ(Start(), "");
+    ShowWords(0, 1);
+    clock.advance(kRecentSettleTime - 1);
+    ShowWords(1, 2);
+    clock.advance(kRecentSettleTime - 1);
+    EXPECT_EQ(WriteSettledRecentWords(), 0);
+    EXPECT_FALSE(fs::exists(file_)) << "written while the words still came";
+    clock.advance(1);
+    EXPECT_EQ(WriteSettledRecentWords(), 1);
+    recentWords.count = 0;
+    EXPECT_EQ(Start(), "");
+    EXPECT_EQ(recentWords.count, 2);
 }
 
 TEST_F(RecentFileTest, AHostileFileChangesNothing) {
