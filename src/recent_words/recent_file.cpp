@@ -18,9 +18,10 @@
 
 namespace {
 
-// The file's path while it may be written; empty once it must be left alone
-// (or the list is not kept at all).
-std::string recentPath;
+// Whether the file may be written: only once a start has found in its place
+// nothing, or a list of its own; never again in a run once something else
+// stood there, or the list is not kept at all.
+bool mayWrite = false;
 
 void Tell(const std::string& what) {
     std::fprintf(stderr, "sunaro: %s; the words shown are not kept this time\n", what.c_str());
@@ -55,51 +56,62 @@ std::string Obstacle(const std::string& path) {
     return {};
 }
 
+// Told once, and the file left as it is for the rest of the run.
+void LeaveAlone(const std::string& what) {
+    mayWrite = false;
+    Tell(what);
+}
+
 }  // namespace
 
 void ReadRecentWords(void) {
     recentWords.count = 0;
     recentWordsChanged = 0;
-    recentPath.clear();
+    mayWrite = false;
     if (!recentWordsKept) return;
-    std::string why;
-    const std::string folder = kernel::StateFolder(&why);
-    if (folder.empty()) return Tell(why);
+    // Reading makes no folder: where there is none yet there is no list.
+    const std::string folder = kernel::ExistingStateFolder();
+    mayWrite = true;
+    if (folder.empty()) return;
     const std::string path = folder + "/" + kRecentFileName;
-    if (std::string obstacle = Obstacle(path); !obstacle.empty()) return Tell(obstacle);
+    if (std::string obstacle = Obstacle(path); !obstacle.empty()) return LeaveAlone(obstacle);
     std::string text;
     if (!ReadAtMost(path, text)) {
-        if (errno != ENOENT) return Tell(path + " cannot be read (" + std::strerror(errno) + ")");
-        recentPath = path;  // none yet
+        if (errno != ENOENT) LeaveAlone(path + " cannot be read (" + std::strerror(errno) + ")");
         return;
     }
     if (text.size() > static_cast<std::size_t>(kRecentFileLimit))
-        return Tell(path + " is larger than any list of words Sunaro writes and is left as it is");
+        return LeaveAlone(path + " is larger than any list of words Sunaro writes and is left as it is");
     if (!ParseRecentWords(text.data(), static_cast<int>(text.size()), &recentWords))
-        return Tell(path + " is not a list of words Sunaro wrote and is left as it is");
-    recentPath = path;
+        return LeaveAlone(path + " is not a list of words Sunaro wrote and is left as it is");
 }
 
 int WriteRecentWords(void) {
-    if (!recentWordsChanged || recentPath.empty()) return !recentWordsChanged && !recentPath.empty();
+    if (!mayWrite) return 0;
+    if (!recentWordsChanged) return 1;
     recentWordsChanged = 0;
+    std::string why;
+    const std::string folder = kernel::StateFolder(&why);
+    if (folder.empty()) {
+        LeaveAlone(why);
+        return 0;
+    }
+    const std::string path = folder + "/" + kRecentFileName;
     // Something put there since the start is no more written over than what
     // was there then.
-    if (std::string obstacle = Obstacle(recentPath); !obstacle.empty()) {
-        recentPath.clear();
-        Tell(obstacle);
+    if (std::string obstacle = Obstacle(path); !obstacle.empty()) {
+        LeaveAlone(obstacle);
         return 0;
     }
     static char text[kRecentFileLimit];
     const int length = FormatRecentWords(&recentWords, text, sizeof text);
-    std::string why;
-    if (length >= 0 && kernel::ReplaceFileAtomically(
-                           recentPath, std::string_view(text, static_cast<std::size_t>(length)), &why))
+    if (length >= 0 &&
+        kernel::ReplaceFileAtomically(path, std::string_view(text, static_cast<std::size_t>(length)), &why))
         return 1;
     // Tried again with the next word shown, but told once.
     static bool told = false;
     if (!told)
-        std::fprintf(stderr, "sunaro: the words shown last cannot be kept: %s %s\n", recentPath.c_str(),
+        std::fprintf(stderr, "sunaro: the words shown last cannot be kept: %s %s\n", path.c_str(),
                      length < 0 ? "would be too long" : why.c_str());
     told = true;
     return 0;

@@ -45,10 +45,13 @@ extern DWORD recentWordsChangedAt;
 // entry its line in the file would not give back (a field that holds a line
 // end).
 int RememberEntry(const EntryRecord* entry);
-// Fills the list from the file, at start.
+// Fills the list from the file, at start; a state folder that is not there
+// yet is not made for it (nor is one that others can write read from).
 void ReadRecentWords(void);
-// Replaces the file with the list when it changed since it was read or
-// written; 1 when the file then holds the list.
+// Replaces the file with the list (the state folder made first, when
+// missing) when it changed since it was read or written; 1 when the file
+// then holds the list. Nothing is written before a start has looked at
+// what stands in the file's place.
 int WriteRecentWords(void);
 // The same once the list has not changed for kRecentSettleTime; the tick's.
 int WriteSettledRecentWords(void);

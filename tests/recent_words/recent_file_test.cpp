@@ -169,16 +169,31 @@ TEST_F(RecentFileTest, AHostileFileChangesNothing) {
 
 TEST_F(RecentFileTest, AFolderOthersCanWriteKeepsNothing) {
     fs::create_directories(folder_);
+    std::ofstream(file_) << kRecentFileHeader << "\n" << Euc("猫 [ねこ] /(n) cat/\n");
     fs::permissions(folder_, fs::perms::all);
-    const std::string said = Start();
+    EXPECT_EQ(Start(), "");
+    EXPECT_EQ(recentWords.count, 0) << "read from a folder another user could have planted it in";
+    ShowWords(0, 2);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(WriteRecentWords(), 0);
+    const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("the state folder " + folder_ + " can be written by other users"), std::string::npos)
         << said;
-    ShowWords(0, 2);
-    EXPECT_EQ(WriteRecentWords(), 0);
-    EXPECT_FALSE(fs::exists(file_));
+    EXPECT_EQ(Text(file_), std::string(kRecentFileHeader) + "\n" + Euc("猫 [ねこ] /(n) cat/\n"));
+}
+
+// A start that shows no word makes no folder: the list is written, and the
+// folder made, only when there is a word to keep.
+TEST_F(RecentFileTest, AStartOnlyReadsMakesNoFolder) {
+    EXPECT_EQ(Start(), "");
+    EXPECT_FALSE(fs::exists(folder_));
+    ShowWords(0, 1);
+    ASSERT_EQ(WriteRecentWords(), 1);
+    EXPECT_TRUE(fs::is_regular_file(file_));
 }
 
 TEST_F(RecentFileTest, ALinkPlantedDuringTheRunIsNotWrittenThrough) {
+    fs::create_directories(folder_);
     EXPECT_EQ(Start(), "");
     const std::string victim = base_ + "/victim.txt";
     std::ofstream(victim) << "keep me\n";
@@ -191,8 +206,6 @@ TEST_F(RecentFileTest, ALinkPlantedDuringTheRunIsNotWrittenThrough) {
 }
 
 TEST_F(RecentFileTest, ARunThatKeepsNoWordsTouchesNoFile) {
-    ShowWords(0, 1);
-    ASSERT_EQ(WriteRecentWords(), 0);  // no start read yet: nowhere to write
     recentWordsKept = 0;
     EXPECT_EQ(Start(), "");
     ShowWords(0, 3);
