@@ -1,7 +1,8 @@
 // The program as a user meets it, on the headless screen: a right-button
 // press on the icon up to the end of the popup's first paint, with the
 // 1000-line default dictionary (so lines and glyphs come from the files as
-// they would) and with the worst dictionary the line format allows; and
+// they would) and with the worst dictionary the line format allows
+// (worst_dictionary.h); and
 // start-up from WinMain's entry to the icon shown and the loop waiting for
 // input. Timed by hand around the part that counts; each iteration's
 // release, and each start's scratch folder, stay outside.
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "app/program_run.h"
+#include "bench/worst_dictionary.h"
 #include "platform/kernel/file_io.h"
 #include "platform/user/user.h"
 #include "platform/user/user_driver.h"
@@ -33,37 +35,9 @@ void UseDefaultDictionary(app_test::ProgramRun& run) {
     std::filesystem::copy_file(SUNARO_BUILD_DATA "/sunaro.snr", target);
 }
 
-// 1000 lines of 500 bytes, each with as many glyphs as a popup draws: a
-// headword of 36 kanji (all the column limit lets through) and a reading of
-// 29 more, all different, then ten glosses. Line k starts 65 kanji after line
-// k - 1 in the 6486 positions of the kanji rows, so a random line's kanji are
-// seldom among the 400 glyphs the cache keeps: about 61 of the 65 miss.
 void UseWorstDictionary(app_test::ProgramRun& run) {
-    constexpr int kKanjiPositions = (0x74 - 0x30 + 1) * 94;
-    constexpr int kHeadwordKanji = 36;
-    constexpr int kReadingKanji = 29;
-    std::ofstream out(run.workFolder() + "/sunaro.snr", std::ios::binary | std::ios::trunc);
-    int next = 0;
-    auto kanji = [&](std::string& text, int count) {
-        for (int i = 0; i < count; ++i, next = (next + 1) % kKanjiPositions) {
-            text += static_cast<char>(0xB0 + next / 94);
-            text += static_cast<char>(0xA1 + next % 94);
-        }
-    };
-    for (int k = 0; k < 1000; ++k) {
-        std::string line;
-        kanji(line, kHeadwordKanji);
-        line += " [";
-        kanji(line, kReadingKanji);
-        line += "] /";
-        for (int g = 0; g < 10; ++g) {
-            std::string gloss = "gloss " + std::to_string(g) + " of line " + std::to_string(k) + " ";
-            gloss.resize(g < 4 ? 36 : 35, 'x');  // 364 bytes with the slashes
-            line += gloss + "/";
-        }
-        line += "\n";
-        out << line;
-    }
+    std::ofstream(run.workFolder() + "/sunaro.snr", std::ios::binary | std::ios::trunc)
+        << bench::WorstDictionaryText();
 }
 
 // A press on the icon up to the end of the popup's first paint, over and over.

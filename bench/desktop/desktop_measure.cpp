@@ -1,20 +1,28 @@
 // desktop_measure: figures for the real program on its own Xvfb, printed as
 // a table. Start-up: from the program's start to its icon's pixels on the
-// screen. Popup latency: from starting `xdotool mousedown 3` on the icon to
-// the popup window mapped and to its pixels on the screen, beside the time
-// xdotool itself takes to deliver a pointer move; then the press given by
-// the server's test extension, to the popup mapped and to its pixels, beside
-// its floor: a bare client that maps a window of the popup's size on the
-// same press. Idle cost: CPU time and
-// wakeups over a span (60 s by default) of the program beside `xclock
-// -update 1`, both running at once; and both programs' peak resident memory.
+// screen, the first start (which writes the settings file) beside later
+// ones. Press to pixels: the right button pressed through the server's test
+// extension on the icon, to the popup's pixels read back from the screen,
+// round by round beside a bare client of the same size in the same run: it
+// draws a picture of the popup's size into shared memory, puts it into its
+// window's background and maps the window on the same press (the floor: the
+// server, the scheduler and the watching, with no work of Sunaro's); the
+// first popup after the start beside the later ones; then the same press
+// given by xdotool. Idle cost: CPU time and wakeups over a span (60 s by
+// default) of the program beside `xclock -update 1`, both running at once;
+// and both programs' peak resident memory, the program's after its popups.
 //
-// usage: desktop_measure PROGRAM GLYPH_FILE [--wm] [--scale N] [--seconds N] [--rounds N]
-// The X connection here only watches: it asks for map events on the root and
-// reads pixels, and never takes input from the programs under test.
+// usage: desktop_measure PROGRAM GLYPH_FILE DICTIONARY [--worst] [--wm] [--scale N]
+//                        [--seconds N] [--rounds N]
+// --worst uses the worst dictionary the line format allows in place of
+// DICTIONARY. The X connection here only watches and presses: it asks for
+// map events on the root and reads pixels.
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 #include <unistd.h>
+#include <xcb/shm.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
@@ -29,6 +37,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/worst_dictionary.h"
 #include "desktop/program_process.h"
 #include "desktop/x_session.h"
 
@@ -137,10 +146,20 @@ public:
             return Named(reinterpret_cast<const xcb_map_notify_event_t*>(e)->window, title);
         });
     }
-    bool WaitAnyMap(int timeoutMs) {
-        return WaitFor(timeoutMs, [](const xcb_generic_event_t* e) {
-            return (e->response_type & 0x7F) == XCB_MAP_NOTIFY;
+    // Waits for any window to be mapped; its place on the screen, if one was.
+    std::optional<desktoptest::Geometry> WaitAnyMap(int timeoutMs) {
+        xcb_window_t mapped = 0;
+        WaitFor(timeoutMs, [&](const xcb_generic_event_t* e) {
+            if ((e->response_type & 0x7F) != XCB_MAP_NOTIFY) return false;
+            mapped = reinterpret_cast<const xcb_map_notify_event_t*>(e)->window;
+            return true;
         });
+        if (!mapped) return std::nullopt;
+        auto* g = xcb_get_geometry_reply(x_, xcb_get_geometry(x_, mapped), nullptr);
+        if (!g) return std::nullopt;
+        const desktoptest::Geometry at{g->x, g->y, g->width, g->height};
+        std::free(g);
+        return at;
     }
     bool WaitGone(int timeoutMs) {
         return WaitFor(timeoutMs, [](const xcb_generic_event_t* e) {
@@ -160,6 +179,12 @@ public:
             if (Pixel(x, y) != was) return true;
         }
         return false;
+    }
+    // The pointer moved to (x, y), as the X server's own input.
+    void MoveTo(int x, int y) {
+        xcb_test_fake_input(x_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_, static_cast<std::int16_t>(x),
+                            static_cast<std::int16_t>(y), 0);
+        std::free(xcb_get_input_focus_reply(x_, xcb_get_input_focus(x_), nullptr));
     }
     // The right button pressed or let go, as the X server's own input.
     void RightButton(bool down) {
@@ -207,35 +232,34 @@ private:
     bool ok_ = false;
 };
 
-// The floor of a press to a popup: a bare client of its own connection that
-// maps a plain window of the popup's size when the right button goes down
-// on its small window, and unmaps it when the button comes up. What the
-// server, the scheduler and the watching take, with no work of Sunaro's.
+// The floor of a press to a popup: a bare client of its own connection that,
+// when the right button goes down on its small window, draws a picture of
+// the popup's size into shared memory, has the server put it into its
+// popup's background and maps the popup; and unmaps it when the button comes
+// up. The popup is made beforehand at the place and size asked for (Sunaro's
+// popup of the round before).
 class BareClient {
 public:
     BareClient(int x, int y) : x_(xcb_connect(nullptr, nullptr)) {
         if (xcb_connection_has_error(x_)) return;
-        const xcb_screen_t* s = xcb_setup_roots_iterator(xcb_get_setup(x_)).data;
-        const std::uint32_t target[] = {s->white_pixel, 1,
+        screen_ = xcb_setup_roots_iterator(xcb_get_setup(x_)).data;
+        const std::uint32_t target[] = {screen_->white_pixel, 1,
                                         XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE};
-        const std::uint32_t popup[] = {s->white_pixel, 1};
         target_ = xcb_generate_id(x_);
-        popup_ = xcb_generate_id(x_);
-        const auto kMask = XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT;
-        xcb_create_window(x_, XCB_COPY_FROM_PARENT, target_, s->root, static_cast<std::int16_t>(x),
+        xcb_create_window(x_, XCB_COPY_FROM_PARENT, target_, screen_->root, static_cast<std::int16_t>(x),
                           static_cast<std::int16_t>(y), 40, 40, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                          s->root_visual, kMask | XCB_CW_EVENT_MASK, target);
-        xcb_create_window(x_, XCB_COPY_FROM_PARENT, popup_, s->root,
-                          static_cast<std::int16_t>(s->width_in_pixels - 300), 0, 300, 130, 0,
-                          XCB_WINDOW_CLASS_INPUT_OUTPUT, s->root_visual, kMask, popup);
+                          screen_->root_visual,
+                          XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, target);
         xcb_map_window(x_, target_);
+        gc_ = xcb_generate_id(x_);
+        xcb_create_gc(x_, gc_, screen_->root, 0, nullptr);
         std::free(xcb_get_input_focus_reply(x_, xcb_get_input_focus(x_), nullptr));
         answer_ = std::thread([this] {
             while (xcb_generic_event_t* e = xcb_wait_for_event(x_)) {
                 const int type = e->response_type & 0x7F;
                 std::free(e);
-                if (type == XCB_BUTTON_PRESS) xcb_map_window(x_, popup_);
-                if (type == XCB_BUTTON_RELEASE) xcb_unmap_window(x_, popup_);
+                if (type == XCB_BUTTON_PRESS) Show();
+                if (type == XCB_BUTTON_RELEASE && popup_) xcb_unmap_window(x_, popup_);
                 if (type == XCB_CLIENT_MESSAGE) break;
                 xcb_flush(x_);
             }
@@ -252,33 +276,109 @@ public:
             xcb_flush(x_);
             answer_.join();
         }
+        Drop();
+        if (pixels_) shmdt(pixels_);
         xcb_disconnect(x_);
+    }
+    bool ok() const { return pixels_ != nullptr || !xcb_connection_has_error(x_); }
+
+    // The popup of the next press, at `g`; between presses only.
+    bool Prepare(const desktoptest::Geometry& g) {
+        Drop();
+        const std::size_t pixels = static_cast<std::size_t>(g.width) * g.height;
+        if (pixels > capacity_ && !Segment(pixels)) return false;
+        at_ = g;
+        popup_ = xcb_generate_id(x_);
+        pixmap_ = xcb_generate_id(x_);
+        xcb_create_pixmap(x_, screen_->root_depth, pixmap_, screen_->root,
+                          static_cast<std::uint16_t>(g.width), static_cast<std::uint16_t>(g.height));
+        const std::uint32_t values[] = {pixmap_, 1};
+        xcb_create_window(x_, XCB_COPY_FROM_PARENT, popup_, screen_->root, static_cast<std::int16_t>(g.x),
+                          static_cast<std::int16_t>(g.y), static_cast<std::uint16_t>(g.width),
+                          static_cast<std::uint16_t>(g.height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          screen_->root_visual, XCB_CW_BACK_PIXMAP | XCB_CW_OVERRIDE_REDIRECT, values);
+        std::free(xcb_get_input_focus_reply(x_, xcb_get_input_focus(x_), nullptr));
+        ++picture_;
+        return true;
     }
 
 private:
+    bool Segment(std::size_t pixels) {
+        if (pixels_) {
+            xcb_shm_detach(x_, segment_);
+            shmdt(pixels_);
+            pixels_ = nullptr;
+        }
+        const int id = shmget(IPC_PRIVATE, pixels * 4, IPC_CREAT | 0600);
+        if (id < 0) return false;
+        void* at = shmat(id, nullptr, 0);
+        segment_ = xcb_generate_id(x_);
+        xcb_generic_error_t* error =
+            at != reinterpret_cast<void*>(-1)
+                ? xcb_request_check(x_,
+                                    xcb_shm_attach_checked(x_, segment_, static_cast<std::uint32_t>(id), 1))
+                : nullptr;
+        shmctl(id, IPC_RMID, nullptr);
+        if (at == reinterpret_cast<void*>(-1) || error) {
+            std::free(error);
+            return false;
+        }
+        pixels_ = static_cast<std::uint32_t*>(at);
+        capacity_ = pixels;
+        return true;
+    }
+    void Drop() {
+        if (popup_) xcb_destroy_window(x_, popup_);
+        if (pixmap_) xcb_free_pixmap(x_, pixmap_);
+        popup_ = pixmap_ = 0;
+    }
+    // The picture drawn, put and shown: a grey of its own each time.
+    void Show() {
+        if (!popup_ || !pixels_) return;
+        const std::uint32_t grey = 0x808080u + (picture_ % 2) * 0x404040u;
+        std::fill_n(pixels_, static_cast<std::size_t>(at_.width) * at_.height, grey);
+        const auto w = static_cast<std::uint16_t>(at_.width), h = static_cast<std::uint16_t>(at_.height);
+        xcb_shm_put_image(x_, pixmap_, gc_, w, h, 0, 0, w, h, 0, 0, screen_->root_depth,
+                          XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment_, 0);
+        xcb_map_window(x_, popup_);
+    }
+
     xcb_connection_t* x_;
+    const xcb_screen_t* screen_ = nullptr;
     xcb_window_t target_ = 0;
+    xcb_gcontext_t gc_ = 0;
     xcb_window_t popup_ = 0;
+    xcb_pixmap_t pixmap_ = 0;
+    desktoptest::Geometry at_{};
+    xcb_shm_seg_t segment_ = 0;
+    std::uint32_t* pixels_ = nullptr;
+    std::size_t capacity_ = 0;
+    unsigned picture_ = 0;
     std::thread answer_;
 };
 
 struct Options {
     std::string program;
     std::string glyphs;
+    std::string dictionary;
+    bool worst = false;
     bool windowManager = false;
     int seconds = 60;
-    int rounds = 20;
+    int rounds = 90;
     int scale = 1;
 };
 
-// A working folder with a one-line dictionary and the glyph file, and a
-// Windows directory of its own; short, for the program's 128-byte paths.
+// A working folder with the dictionary and the glyph file, and a Windows
+// directory of its own; short, for the program's 128-byte paths.
 std::string MakeFolder(const Options& o) {
     char folder[] = "/tmp/sunaro-measure-XXXXXX";
     if (!mkdtemp(folder)) return {};
     fs::create_directories(std::string(folder) + "/windir");
-    std::ofstream(std::string(folder) + "/sunaro.snr", std::ios::binary)
-        << "\xC6\xFC\xCB\xDC [\xA4\xCB\xA4\xDB\xA4\xF3] /(n) Japan/the land of the rising sun/\n";
+    const std::string dictionary = std::string(folder) + "/sunaro.snr";
+    if (o.worst)
+        std::ofstream(dictionary, std::ios::binary) << bench::WorstDictionaryText();
+    else
+        fs::copy_file(o.dictionary, dictionary);
     fs::copy_file(o.glyphs, std::string(folder) + "/lujis16.fnt");
     setenv("SUNARO_WINDIR", (std::string(folder) + "/windir").c_str(), 1);
     return folder;
@@ -299,33 +399,43 @@ std::string Fixed(double v, const char* unit) {
 
 }  // namespace
 
+double Ratio(double a, double b) {
+    return b > 0 ? a / b : -1;
+}
+double Quartile(std::vector<double> v, int q) {
+    if (v.empty()) return -1;
+    std::sort(v.begin(), v.end());
+    return v[v.size() * q / 4];
+}
+
 int main(int argc, char** argv) {
     Options o;
+    std::vector<std::string> operands;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--wm") {
             o.windowManager = true;
+        } else if (a == "--worst") {
+            o.worst = true;
         } else if (a == "--seconds" && i + 1 < argc) {
             o.seconds = std::max(1, std::atoi(argv[++i]));
         } else if (a == "--scale" && i + 1 < argc) {
             o.scale = std::clamp(std::atoi(argv[++i]), 1, 4);
         } else if (a == "--rounds" && i + 1 < argc) {
-            o.rounds = std::max(1, std::atoi(argv[++i]));
-        } else if (o.program.empty()) {
-            o.program = a;
-        } else if (o.glyphs.empty()) {
-            o.glyphs = a;
+            o.rounds = std::max(2, std::atoi(argv[++i]));
         } else {
-            o.program.clear();
-            break;
+            operands.push_back(a);
         }
     }
-    if (o.program.empty() || o.glyphs.empty()) {
-        std::fprintf(
-            stderr,
-            "usage: desktop_measure PROGRAM GLYPH_FILE [--wm] [--scale N] [--seconds N] [--rounds N]\n");
+    if (operands.size() != 3) {
+        std::fprintf(stderr,
+                     "usage: desktop_measure PROGRAM GLYPH_FILE DICTIONARY [--worst] [--wm] [--scale N] "
+                     "[--seconds N] [--rounds N]\n");
         return 2;
     }
+    o.program = operands[0];
+    o.glyphs = operands[1];
+    o.dictionary = operands[2];
     std::string why;
     desktoptest::SessionOptions session_options{
         o.windowManager ? desktoptest::Desktop::Openbox : desktoptest::Desktop::Bare, 1024 * o.scale,
@@ -345,10 +455,11 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args{"--scale", std::to_string(o.scale)};
 
     // Start-up, each round a fresh process; the icon's centre turns from the
-    // bare root to the icon's picture.
+    // bare root to the icon's picture. The first finds no settings file and
+    // writes it.
     std::vector<double> startMapped, startShown;
     desktoptest::Geometry icon;
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < 6; ++round) {
         watch.Drain();
         const auto start = Clock::now();
         desktoptest::ProgramProcess p(o.program, args, folder, log);
@@ -369,16 +480,71 @@ int main(int argc, char** argv) {
         p.WaitExit(5000);
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
+    const double firstStart = startShown.empty() ? -1 : startShown.front();
+    const std::vector<double> laterStarts(startShown.empty() ? startShown.begin() : startShown.begin() + 1,
+                                          startShown.end());
 
     // The long run: popups, then idle beside xclock.
     desktoptest::ProgramProcess program(o.program, args, folder, log);
     if (!watch.WaitMapped("Sunaro", 10000)) return 1;
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const long freshPeakKb = MemoryKb(program.pid(), "VmHWM:");
-    const std::string iconCentre =
-        std::to_string(icon.x + icon.width / 2) + " " + std::to_string(icon.y + icon.height / 2);
-    std::vector<double> xdotoolMove, pressMapped, pressShown;
+    const int iconX = icon.x + icon.width / 2, iconY = icon.y + icon.height / 2;
+
+    // The press given by the server's test extension, on Sunaro's icon and
+    // then on the bare client, round by round: the press is on its way when
+    // the clock starts, and the pixels are read back from the screen.
+    BareClient bare(480, 360);
+    std::vector<double> ours, floor, ratios, oursMapped, floorMapped;
+    double firstPopup = -1;
+    int popups = 0;
     for (int round = 0; round < o.rounds; ++round) {
+        watch.MoveTo(iconX, iconY);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        watch.Drain();
+        auto start = Clock::now();
+        watch.RightButton(true);
+        const auto popup = watch.WaitAnyMap(5000);
+        const double mappedMs = MsSince(start);
+        // A point of the popup's frame, never black.
+        const int px = popup ? popup->x + popup->width - 4 : 0, py = popup ? popup->y + 4 : 0;
+        const bool shown = popup && watch.WaitPixelChange(px, py, 0, 2000);
+        const double ms = MsSince(start);
+        const auto pressed = start;
+        watch.RightButton(false);
+        watch.WaitGone(2000);
+        if (!shown) continue;
+        ++popups;
+        if (round == 0) {
+            firstPopup = ms;
+        } else {
+            ours.push_back(ms);
+            oursMapped.push_back(mappedMs);
+        }
+        if (!bare.Prepare(*popup)) continue;
+        watch.MoveTo(500, 380);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        watch.Drain();
+        start = Clock::now();
+        watch.RightButton(true);
+        const bool bareMapped = watch.WaitAnyMap(5000).has_value();
+        const double bareMappedMs = MsSince(start);
+        const bool bareShown = bareMapped && watch.WaitPixelChange(px, py, 0, 2000);
+        const double bareMs = MsSince(start);
+        watch.RightButton(false);
+        watch.WaitGone(2000);
+        if (bareShown && round > 0) {
+            floor.push_back(bareMs);
+            floorMapped.push_back(bareMappedMs);
+            ratios.push_back(ms / bareMs);
+        }
+        std::this_thread::sleep_until(pressed + kPastDoubleClick);
+    }
+
+    // The same press given by xdotool, a process started in between.
+    const std::string iconCentre = std::to_string(iconX) + " " + std::to_string(iconY);
+    std::vector<double> xdotoolMove, pressShown;
+    for (int round = 0; round < 10; ++round) {
         // What xdotool alone costs: a move over the bare root to its event.
         Xdotool("mousemove 500 400");
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -392,53 +558,20 @@ int main(int argc, char** argv) {
         watch.Drain();
         start = Clock::now();
         std::thread press([] { Xdotool("mousedown 3"); });
-        const bool mapped = watch.WaitMapped("Sunaro = Mivel", 5000);
-        const double mappedMs = MsSince(start);
-        // The popup stands in the top right corner; its frame is not black.
-        const bool shown = mapped && watch.WaitPixelChange(watch.width() - 4, 4, 0, 2000);
+        const auto popup = watch.WaitAnyMap(5000);
+        const bool shown = popup && watch.WaitPixelChange(popup->x + popup->width - 4, popup->y + 4, 0, 2000);
         const double shownMs = MsSince(start);
         press.join();
-        if (mapped) pressMapped.push_back(mappedMs);
-        if (shown) pressShown.push_back(shownMs);
+        if (shown) {
+            pressShown.push_back(shownMs);
+            ++popups;
+        }
         Xdotool("mouseup 3");
         watch.WaitGone(2000);
         std::this_thread::sleep_for(kPastDoubleClick);
     }
-    // The same press given by the server's test extension: no process start
-    // in between, the press is on its way when the clock starts.
-    std::vector<double> fakeMapped, fakeShown;
-    for (int round = 0; round < o.rounds; ++round) {
-        Xdotool("mousemove " + iconCentre);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        watch.Drain();
-        const auto start = Clock::now();
-        watch.RightButton(true);
-        // The map of a window is awaited without polling the server, then the
-        // pixels: what the eye sees is the measure.
-        if (watch.WaitAnyMap(5000)) {
-            fakeMapped.push_back(MsSince(start));
-            if (watch.WaitPixelChange(watch.width() - 4, 4, 0, 2000)) fakeShown.push_back(MsSince(start));
-        }
-        watch.RightButton(false);
-        watch.WaitGone(2000);
-        std::this_thread::sleep_for(kPastDoubleClick);
-    }
-    // The same presses on the bare client, away from Sunaro's windows.
-    std::vector<double> bareMapped;
-    {
-        BareClient bare(480, 360);
-        Xdotool("mousemove 500 380");
-        for (int round = 0; round < o.rounds; ++round) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            watch.Drain();
-            const auto start = Clock::now();
-            watch.RightButton(true);
-            if (watch.WaitAnyMap(5000)) bareMapped.push_back(MsSince(start));
-            watch.RightButton(false);
-            watch.WaitGone(2000);
-        }
-    }
     Xdotool("mousemove 500 400");
+    const long popupsPeakKb = MemoryKb(program.pid(), "VmHWM:");
 
     desktoptest::ProgramProcess xclock("/usr/bin/xclock", {"-update", "1"}, folder, folder + "/xclock.log");
     std::this_thread::sleep_for(std::chrono::seconds(2));
@@ -446,24 +579,31 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_for(std::chrono::seconds(o.seconds));
     const CpuUse ourAfter = CpuOf(program.pid()), clockAfter = CpuOf(xclock.pid());
     const double perMinute = 60.0 / o.seconds;
+    const long clockPeakKb = MemoryKb(xclock.pid(), "VmHWM:");
 
-    std::printf("desktop figures: Xvfb %dx%dx24, scale %d, %s, %d popup rounds, idle span %d s\n\n",
+    std::printf("desktop figures: Xvfb %dx%dx24, scale %d, %s, %s dictionary, %d popups, idle span %d s\n\n",
                 1024 * o.scale, 768 * o.scale, o.scale, o.windowManager ? "openbox" : "no window manager",
-                o.rounds, o.seconds);
+                o.worst ? "the worst" : "the given", popups, o.seconds);
     Row("figure", "measured", "goal");
     std::printf("|%s|%s|%s|\n", std::string(46, '-').c_str(), std::string(28, '-').c_str(),
                 std::string(20, '-').c_str());
-    Row("start-up to icon mapped (median of 5)", Fixed(Median(startMapped), "ms"), "");
-    Row("start-up to icon on screen (median of 5)", Fixed(Median(startShown), "ms"), "");
+    Row("start-up to icon mapped (median)", Fixed(Median(startMapped), "ms"), "");
+    Row("start-up to icon on screen, later (median)", Fixed(Median(laterStarts), "ms"), "");
+    Row("start-up to icon on screen, the first", Fixed(firstStart, "ms"), "");
+    Row("  first start / later start", Fixed(Ratio(firstStart, Median(laterStarts)), "x"), "<= 2 x");
+    Row("press (XTEST) to popup mapped (median)", Fixed(Median(oursMapped), "ms"), "");
+    Row("  bare shm client, same size (median)", Fixed(Median(floorMapped), "ms"), "");
+    Row("press (XTEST) to popup pixels (median)", Fixed(Median(ours), "ms"), "");
+    Row("  bare shm client, same size (median)", Fixed(Median(floor), "ms"), "");
+    Row("  sunaro / bare, round by round (median)", Fixed(Median(ratios), "x"), "<= 1.5 x");
+    Row("  sunaro / bare (quartiles)",
+        Fixed(Quartile(ratios, 1), "-") + " " + Fixed(Quartile(ratios, 3), "x"), "");
+    Row("press (XTEST) to popup pixels (largest)", Fixed(Largest(ours), "ms"), "");
+    Row("the first popup after the start", Fixed(firstPopup, "ms"), "");
+    Row("  first popup / later popups", Fixed(Ratio(firstPopup, Median(ours)), "x"), "<= 2 x");
     Row("xdotool alone: run to its pointer event", Fixed(Median(xdotoolMove), "ms"), "");
-    Row("xdotool press to popup mapped (median)", Fixed(Median(pressMapped), "ms"), "");
-    Row("xdotool press to popup mapped (largest)", Fixed(Largest(pressMapped), "ms"), "");
     Row("xdotool press to popup pixels (median)", Fixed(Median(pressShown), "ms"), "");
     Row("  less xdotool's own time (median)", Fixed(Median(pressShown) - Median(xdotoolMove), "ms"), "");
-    Row("press (XTEST) to popup mapped (median)", Fixed(Median(fakeMapped), "ms"), "");
-    Row("press (XTEST) to popup pixels (median)", Fixed(Median(fakeShown), "ms"), "<= 1 ms");
-    Row("press (XTEST) to popup pixels (largest)", Fixed(Largest(fakeShown), "ms"), "");
-    Row("  floor: a bare client's window mapped", Fixed(Median(bareMapped), "ms"), "");
     const double ourCpu = (ourAfter.statMs - ourBefore.statMs) * perMinute;
     const double clockCpu = (clockAfter.statMs - clockBefore.statMs) * perMinute;
     Row("idle CPU per minute, sunaro (utime+stime)", Fixed(ourCpu, "ms"), "<= xclock's");
@@ -476,10 +616,12 @@ int main(int argc, char** argv) {
         std::to_string(static_cast<long>((ourAfter.switches - ourBefore.switches) * perMinute)), "");
     Row("idle wakeups per minute, xclock",
         std::to_string(static_cast<long>((clockAfter.switches - clockBefore.switches) * perMinute)), "");
-    Row("peak resident memory at start, sunaro (VmHWM)", Fixed(freshPeakKb / 1024.0, "MB"), "<= 10 MB");
-    Row("peak resident memory after popups (VmHWM)", Fixed(MemoryKb(program.pid(), "VmHWM:") / 1024.0, "MB"),
-        "<= 10 MB");
-    Row("peak resident memory, xclock (VmHWM)", Fixed(MemoryKb(xclock.pid(), "VmHWM:") / 1024.0, "MB"), "");
+    Row("peak resident memory at start, sunaro (VmHWM)", Fixed(freshPeakKb / 1024.0, "MB"), "");
+    Row("peak resident memory after popups (VmHWM)", Fixed(popupsPeakKb / 1024.0, "MB"), "");
+    Row("peak resident memory, xclock (VmHWM)", Fixed(clockPeakKb / 1024.0, "MB"), "");
+    Row("  sunaro after popups / xclock",
+        Fixed(Ratio(static_cast<double>(popupsPeakKb), static_cast<double>(clockPeakKb)), "x"),
+        o.scale <= 2 ? "<= 1 x" : "<= 1.5 x");
     Row("resident memory at the end, sunaro (VmRSS)", Fixed(MemoryKb(program.pid(), "VmRSS:") / 1024.0, "MB"),
         "");
     Row("resident memory at the end, xclock (VmRSS)", Fixed(MemoryKb(xclock.pid(), "VmRSS:") / 1024.0, "MB"),

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "platform/display/display.h"
+#include "platform/display/x11/x11_server_scale.h"
 #include "platform/display/x11/x11_shared_pixels.h"
 
 namespace display {
@@ -100,6 +101,9 @@ private:
     // The native window gone for good: its capture, its X window, its entry.
     void forget(NativeId id, Native& n, Drop what);
     bool focusIsOn(xcb_window_t w);
+    // The keyboard for the window last clicked, asked of the server once the
+    // windows that the click opened are shown.
+    void sendClickFocus();
     void focusFallback();
     void keepPopupsOnTop();
     // A window hidden from outside while shown, mapped again and, under a
@@ -130,6 +134,7 @@ private:
     bool isIconic(xcb_window_t w);
     // ---- pixels (x11_present.cpp) ----
     void ensurePixmap(Native& n, int width, int height);
+    void putPlain(xcb_drawable_t to, const gdi::Surface& whole, Rect r);
     void putRows(const Native& n, const gdi::Surface& whole, Rect r);
     // ---- the clipboard and the primary selection (x11_selection.cpp) ----
     // An answer too big for one request, going out in pieces (INCR): each
@@ -211,6 +216,10 @@ private:
     // The time of the last click or key on a Sunaro window: what lets a window
     // that Sunaro opens in answer take the focus.
     xcb_timestamp_t lastUserTime_ = 0;
+    xcb_window_t clickFocus_ = 0;  // the clicked window, until its focus is asked for
+    // The window last raised, while nothing since (a wait, a new window other
+    // than a popup) can have put another above it: raising it again is a no-op.
+    xcb_window_t raised_ = 0;
     std::deque<InputEvent> ready_;
     std::vector<std::uint32_t> scratch_;  // magnified rows on their way out
     std::unique_ptr<SharedPixels> shared_;
@@ -227,7 +236,8 @@ private:
     xcb_atom_t incrAtom_ = 0;
     xcb_atom_t timestampAtom_ = 0;
     std::vector<Transfer> transfers_;
-    bool haveShape_ = false;  // the server's SHAPE extension
+    std::unique_ptr<ServerScale> serverScale_;  // above scale 1
+    bool haveShape_ = false;                    // the server's SHAPE extension
     bool lost_ = false;
     int lostCode_ = 0;  // xcb's reason
     std::string name_;

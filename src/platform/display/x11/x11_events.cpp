@@ -125,9 +125,10 @@ std::optional<InputEvent> X11Display::onButton(const xcb_button_press_event_t& b
     out->button = *button;
     Native* n = find(idOf(b.event));
     if (down && n && n->role != Role::Popup) {
-        // A click on a Sunaro window gives it the keyboard.
+        // A click on a Sunaro window gives it the keyboard, asked for once
+        // what the click opens (a held popup) is on the screen.
         lastUserTime_ = b.time;
-        xcb_set_input_focus(c_, XCB_INPUT_FOCUS_PARENT, n->window, b.time);
+        clickFocus_ = n->window;
     }
     return out;
 }
@@ -322,9 +323,11 @@ std::optional<InputEvent> X11Display::wait(Milliseconds timeout) {
     if (auto e = nextReady()) return e;
     if (!lost_) {
         mapPending(timeout != 0);
+        sendClickFocus();
         applyCapture();
         xcb_flush(c_);
     }
+    raised_ = 0;
     if (timeout != kForever) timeout = (timeout + clockSpeed_ - 1) / clockSpeed_;
     const auto start = Clock::now();
     for (;;) {

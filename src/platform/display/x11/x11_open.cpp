@@ -242,7 +242,8 @@ X11Display::X11Display(xcb_connection_t* connection, std::string name, int scree
     keys_ = xcb_key_symbols_alloc(c_);
     const xcb_query_extension_reply_t* shape = xcb_get_extension_data(c_, &xcb_shape_id);
     haveShape_ = shape && shape->present;
-    if (scale_ > 1) shared_ = std::make_unique<SharedPixels>(c_);
+    shared_ = std::make_unique<SharedPixels>(c_);
+    if (scale_ > 1) serverScale_ = std::make_unique<ServerScale>(c_, screen_, scale_);
     maxRequestBytes_ = static_cast<std::size_t>(xcb_get_maximum_request_length(c_)) * 4;
     char host[256] = {};
     if (gethostname(host, sizeof host - 1) == 0) host_ = host;
@@ -255,6 +256,7 @@ X11Display::X11Display(xcb_connection_t* connection, std::string name, int scree
 X11Display::~X11Display() {
     for (auto& [id, n] : windows_) dropWindow(n, Drop::All);
     shared_.reset();
+    serverScale_.reset();
     if (keys_) xcb_key_symbols_free(keys_);
     xcb_free_gc(c_, gc_);
     xcb_ewmh_connection_wipe(&ewmh_);

@@ -1,8 +1,11 @@
 // Pixels to the screen: each window's picture is kept in a server pixmap of
 // its size in screen pixels (the window's background); a present puts the
-// changed rows into it, magnified when the scale is above 1, and has the
-// server repaint that part of the window from it.
+// changed part into it and has the server repaint that part of the window
+// from it. The pixels go through shared memory where the server offers it,
+// else in requests; above scale 1 the server magnifies them (RENDER), else
+// the display does and sends the magnified rows.
 #include <algorithm>
+#include <cstring>
 
 #include "platform/display/x11/magnify.h"
 #include "platform/display/x11/x11_display_impl.h"
@@ -33,32 +36,46 @@ void X11Display::ensurePixmap(Native& n, int width, int height) {
     xcb_change_window_attributes(c_, n.window, XCB_CW_BACK_PIXMAP, &n.pixmap);
 }
 
-// Puts the rectangle r of `whole` (program pixels) into the pixmap, in
-// batches that fit one request and, magnified, the scratch rows.
-void X11Display::putRows(const Native& n, const gdi::Surface& whole, Rect r) {
+// Puts the rectangle r of `whole` into `to` at r's own place, unmagnified:
+// through shared memory when there is room, else whole rows straight from
+// the surface in requests that fit.
+void X11Display::putPlain(xcb_drawable_t to, const gdi::Surface& whole, Rect r) {
     const int width = r.width();
+    if (std::uint32_t* shared =
+            shared_ ? shared_->take(static_cast<std::size_t>(width) * r.height()) : nullptr) {
+        for (int y = r.top; y < r.bottom; ++y)
+            std::memcpy(shared + static_cast<std::size_t>(y - r.top) * width, whole.row(y) + r.left,
+                        static_cast<std::size_t>(width) * 4);
+        shared_->put(to, gc_, width, r.height(), r.left, r.top, screen_->root_depth);
+        return;
+    }
+    const std::size_t rowBytes = static_cast<std::size_t>(whole.width()) * 4;
+    const int perRequest =
+        static_cast<int>(std::max<std::size_t>(1, (maxRequestBytes_ - kPutImageHeader) / rowBytes));
+    for (int y = r.top; y < r.bottom; y += perRequest) {
+        const int rows = std::min(perRequest, r.bottom - y);
+        xcb_put_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, to, gc_, static_cast<std::uint16_t>(whole.width()),
+                      static_cast<std::uint16_t>(rows), 0, static_cast<std::int16_t>(y), 0,
+                      screen_->root_depth, static_cast<std::uint32_t>(rowBytes * rows),
+                      reinterpret_cast<const std::uint8_t*>(whole.row(y)));
+    }
+}
+
+// Puts the rectangle r of `whole` (program pixels) into the window's pixmap,
+// magnified to the scale.
+void X11Display::putRows(const Native& n, const gdi::Surface& whole, Rect r) {
     if (scale_ == 1) {
-        // Whole rows go straight from the surface, without a copy.
-        const std::size_t rowBytes = static_cast<std::size_t>(whole.width()) * 4;
-        const int perRequest =
-            static_cast<int>(std::max<std::size_t>(1, (maxRequestBytes_ - kPutImageHeader) / rowBytes));
-        for (int y = r.top; y < r.bottom; y += perRequest) {
-            const int rows = std::min(perRequest, r.bottom - y);
-            xcb_put_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, n.pixmap, gc_,
-                          static_cast<std::uint16_t>(whole.width()), static_cast<std::uint16_t>(rows), 0,
-                          static_cast<std::int16_t>(y), 0, screen_->root_depth,
-                          static_cast<std::uint32_t>(rowBytes * rows),
-                          reinterpret_cast<const std::uint8_t*>(whole.row(y)));
-        }
+        putPlain(n.pixmap, whole, r);
         return;
     }
+    if (serverScale_ && serverScale_->available()) {
+        putPlain(serverScale_->source(whole.width(), whole.height()), whole, r);
+        serverScale_->copy(n.pixmap, r.left, r.top, r.width(), r.height());
+        return;
+    }
+    // Magnified here, in batches of rows that fit one request and the scratch rows.
+    const int width = r.width();
     const std::size_t outRowPixels = static_cast<std::size_t>(width) * scale_ * scale_;
-    if (std::uint32_t* shared = shared_ ? shared_->take(outRowPixels * r.height()) : nullptr) {
-        Magnify(whole.row(r.top) + r.left, width, r.height(), whole.width(), scale_, shared);
-        shared_->put(n.pixmap, gc_, width * scale_, r.height() * scale_, toScreen(r.left), toScreen(r.top),
-                     screen_->root_depth);
-        return;
-    }
     const std::size_t limit = std::min(kScratchPixels, (maxRequestBytes_ - kPutImageHeader) / 4);
     const int perBatch = static_cast<int>(std::max<std::size_t>(1, limit / outRowPixels));
     scratch_.resize(outRowPixels * static_cast<std::size_t>(perBatch));
@@ -78,9 +95,12 @@ void X11Display::present(NativeId id, const gdi::Surface& whole, Rect dirty) {
     if (!n || whole.empty()) return;
     ensurePixmap(*n, toScreen(whole.width()), toScreen(whole.height()));
     const RECT all{0, 0, whole.width(), whole.height()};
-    const Rect r{n->fresh ? all : kernel::Intersect(dirty, all)};
+    Rect r{n->fresh ? all : kernel::Intersect(dirty, all)};
     if (r.empty()) return;
-    putRows(*n, whole, scale_ == 1 ? Rect{0, r.top, whole.width(), r.bottom} : r);
+    // Rows go whole from the surface when they go in requests, so the
+    // window repaints whole rows too.
+    if (!shared_ || !shared_->available()) r = Rect{0, r.top, whole.width(), r.bottom};
+    putRows(*n, whole, r);
     n->fresh = false;
     n->current = true;
     if (n->mapped) {

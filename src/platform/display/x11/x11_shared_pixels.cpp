@@ -8,9 +8,12 @@
 namespace display {
 namespace {
 
-// A 2x popup or dialog fits; a window larger than this goes through the socket.
+// Any window of the program's own pixels fits (the server magnifies them);
+// a larger picture goes through the socket.
 constexpr std::size_t kLimitPixels = 1024 * 1024;
-constexpr std::size_t kStepPixels = 64 * 1024;
+// What a segment is made with at least: the largest popup, so the first one
+// finds its room made; pages not drawn into take no memory.
+constexpr std::size_t kStepPixels = 256 * 1024;
 
 }  // namespace
 
@@ -69,9 +72,16 @@ bool SharedPixels::grow(Segment& s, std::size_t pixels) {
 
 std::uint32_t* SharedPixels::take(std::size_t pixels) {
     if (!available_ || pixels > kLimitPixels) return nullptr;
+    // The smallest free segment that holds the picture, else the largest
+    // free one, grown.
     Segment* free = nullptr;
-    for (Segment& s : segments_)
-        if (!s.busy && (!free || s.capacity > free->capacity)) free = &s;
+    for (Segment& s : segments_) {
+        if (s.busy) continue;
+        const bool fits = s.capacity >= pixels;
+        if (!free || (fits && (free->capacity < pixels || s.capacity < free->capacity)) ||
+            (!fits && free->capacity < pixels && s.capacity > free->capacity))
+            free = &s;
+    }
     if (!free) {
         // Neither's word has come yet. Requests are done in order: an answer
         // to a later one means the server has read both.

@@ -1,10 +1,12 @@
-// Shared memory for magnified pictures (the MIT-SHM extension): the server
-// reads the pixels from a segment that both processes map, so a picture at
-// scale 2 or more, four or more times the pixels, does not go through the
-// socket. Two segments take turns, so a picture (a popup) that follows
-// another (the icon's new caption) need not wait for the server to finish
-// reading the first. Without the extension (a remote display) there is
-// none, and the pixels go in requests as they do at scale 1.
+// Shared memory for pictures (the MIT-SHM extension): the server reads the
+// pixels from a segment that both processes map, so a picture does not go
+// through the socket. Two segments take turns, so a picture (the icon's new
+// caption) that follows another (a popup) need not wait for the server to
+// finish reading the first; each picture takes the smaller free one that
+// holds it, so the icon's keep to the small one. A segment is made with
+// room to spare, which costs no memory until it is drawn into. Without the
+// extension (a remote display) there is none, and the pixels go in
+// requests.
 #pragma once
 
 #include <xcb/shm.h>
@@ -22,6 +24,9 @@ public:
     SharedPixels(const SharedPixels&) = delete;
     SharedPixels& operator=(const SharedPixels&) = delete;
 
+    // Whether pictures can go this way at all (the extension is there and a
+    // segment could be made).
+    bool available() const { return available_; }
     // Room for `pixels` pixels that the server has finished reading; null
     // without the extension or for a picture above the segments' limit.
     std::uint32_t* take(std::size_t pixels);

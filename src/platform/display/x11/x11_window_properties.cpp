@@ -66,7 +66,8 @@ void X11Display::describe(const Native& n) {
     if (!host_.empty())
         xcb_icccm_set_wm_client_machine(c_, w, XCB_ATOM_STRING, 8, static_cast<std::uint32_t>(host_.size()),
                                         host_.data());
-    if (!icon_.empty())
+    // A popup is never in a task list or a switcher: no icon to show there.
+    if (!icon_.empty() && n.role != Role::Popup)
         xcb_ewmh_set_wm_icon(&ewmh_, XCB_PROP_MODE_REPLACE, w, static_cast<std::uint32_t>(icon_.size()),
                              icon_.data());
 
@@ -123,8 +124,9 @@ void X11Display::setProgramIcon(const gdi::Surface& argb) {
     icon_.push_back(static_cast<std::uint32_t>(argb.height()));
     icon_.insert(icon_.end(), argb.pixels().begin(), argb.pixels().end());
     for (const auto& [id, n] : windows_)
-        xcb_ewmh_set_wm_icon(&ewmh_, XCB_PROP_MODE_REPLACE, n.window,
-                             static_cast<std::uint32_t>(icon_.size()), icon_.data());
+        if (n.role != Role::Popup)
+            xcb_ewmh_set_wm_icon(&ewmh_, XCB_PROP_MODE_REPLACE, n.window,
+                                 static_cast<std::uint32_t>(icon_.size()), icon_.data());
 }
 
 // The current workspace's work area, in the program's pixels, cut inward to

@@ -48,6 +48,9 @@ xcb_window_t X11Display::makeWindow(const Native& n) {
         static_cast<std::int16_t>(toScreen(n.bounds.top)), Extent(toScreen(n.bounds.width())),
         Extent(toScreen(n.bounds.height())), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
         XCB_CW_BACK_PIXMAP | XCB_CW_BORDER_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
+    // A new window stands above the others; a popup goes on top anyway as
+    // it is mapped.
+    if (n.role != Role::Popup) raised_ = 0;
     return w;
 }
 
@@ -72,6 +75,8 @@ void X11Display::dropWindow(Native& n, Drop what) {
         grabbed_ = 0;
     }
     byWindow_.erase(n.window);
+    if (clickFocus_ == n.window) clickFocus_ = 0;
+    if (raised_ == n.window) raised_ = 0;
     if (what != Drop::WindowGone) xcb_destroy_window(c_, n.window);
     n.window = 0;
     if (what != Drop::KeepPixmap && n.pixmap) {
@@ -263,9 +268,14 @@ void X11Display::showAgain(Native& n) {
 void X11Display::raise(NativeId id) {
     Native* n = find(id);
     if (!n || !n->mapped) return;
-    if (n->hidden) showAgain(*n);
+    if (n->hidden) {
+        showAgain(*n);
+    } else if (n->window == raised_) {
+        return;
+    }
     const std::uint32_t above = XCB_STACK_MODE_ABOVE;
     xcb_configure_window(c_, n->window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    raised_ = n->window;
     if (n->role != Role::Popup) keepPopupsOnTop();
 }
 
@@ -276,8 +286,16 @@ void X11Display::keepPopupsOnTop() {
             xcb_configure_window(c_, n.window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
 }
 
-// Whether the X input focus is on `w`, or with w = 0 on any Sunaro window.
+void X11Display::sendClickFocus() {
+    if (!clickFocus_) return;
+    xcb_set_input_focus(c_, XCB_INPUT_FOCUS_PARENT, clickFocus_, lastUserTime_);
+    clickFocus_ = 0;
+}
+
+// Whether the X input focus is on `w`, or with w = 0 on any Sunaro window
+// (a click's focus asked for first).
 bool X11Display::focusIsOn(xcb_window_t w) {
+    sendClickFocus();
     auto* reply = xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr);
     if (!reply) return false;
     const xcb_window_t focus = reply->focus;

@@ -252,6 +252,8 @@ void UpdateWindow(HWND w) {
         DispatchMessage(&m);
     }
     // What UpdateWindow painted is on the screen when it returns, as a
-    // program that paints now and looks (or is looked at) next expects.
-    PresentDirty();
+    // program that paints now and looks (or is looked at) next expects; a
+    // window shown by its first paint is on the screen before other windows'
+    // repaints go out.
+    PresentDirty(w);
 }

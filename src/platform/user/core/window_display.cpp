@@ -69,14 +69,21 @@ void MarkDirty(Window& top, RECT r) {
     top.dirty = Union(top.dirty, Intersect(r, RECT{0, 0, top.surface->width(), top.surface->height()}));
 }
 
-void PresentDirty() {
-    Windows().forEach([](HWND, Window& w) {
-        display::Display* screen = NativeScreen(w);
-        if (!screen || !w.surface || IsEmpty(w.dirty)) return;
-        const display::Rect d{w.dirty};
-        w.dirty = RECT{};
-        screen->present(w.native, *w.surface, d);
-    });
+namespace {
+
+void Present(Window& w) {
+    display::Display* screen = NativeScreen(w);
+    if (!screen || !w.surface || IsEmpty(w.dirty)) return;
+    const display::Rect d{w.dirty};
+    w.dirty = RECT{};
+    screen->present(w.native, *w.surface, d);
+}
+
+}  // namespace
+
+void PresentDirty(HWND first) {
+    if (Window* top = first ? Find(TopLevelOf(first)) : nullptr) Present(*top);
+    Windows().forEach([](HWND, Window& w) { Present(w); });
 }
 
 }  // namespace user::detail

@@ -122,7 +122,10 @@ display::Display* NativeScreen(const Window& w);
 void UseDisplay(display::Display* display);
 void SyncNative(Window& w);  // bounds, visibility and title of the native window
 void MarkDirty(Window& top, RECT surfaceRect);
-void PresentDirty();
+// Presents every top-level window's changed part; `first`'s top-level
+// before the others (a window being shown goes out ahead of a repaint of
+// another).
+void PresentDirty(HWND first = HWND{});
 display::Role RoleOf(const Window& w);
 // The first top-level window with a class icon gives the display the
 // program's icon.
