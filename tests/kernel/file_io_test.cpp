@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -110,6 +111,94 @@ TEST(FileIo, TwoHandlesOfOneFileKeepTheirOwnPositions) {
     EXPECT_EQ(ReadAll(b), "") << "past the end";
     _lclose(a);
     _lclose(b);
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// What can happen to a kept file's path between two opens: each case leaves
+// the path naming a file that holds "second" (or "FIRST", written in place).
+struct PathChange {
+    const char* what;
+    void (*change)(const ScratchFolder& folder);
+    const char* reads;
+};
+
+const PathChange kPathChanges[] = {
+    {"nothing", [](const ScratchFolder&) {}, "first"},
+    {"written in place",
+     [](const ScratchFolder& f) {
+         std::FILE* out = std::fopen(f.file("a/b/g.bin").c_str(), "r+");
+         std::fputs("FIRST", out);
+         std::fclose(out);
+     },
+     "FIRST"},
+    {"renamed over",
+     [](const ScratchFolder& f) {
+         f.write("a/b/g.new", "second");
+         fs::rename(f.file("a/b/g.new"), f.file("a/b/g.bin"));
+     },
+     "second"},
+    {"removed and made anew",
+     [](const ScratchFolder& f) {
+         fs::remove(f.file("a/b/g.bin"));
+         f.write("a/b/g.bin", "second");
+     },
+     "second"},
+    {"a link to another file in its place",
+     [](const ScratchFolder& f) {
+         f.write("other.bin", "second");
+         fs::remove(f.file("a/b/g.bin"));
+         fs::create_symlink(f.file("other.bin"), f.file("a/b/g.bin"));
+     },
+     "second"},
+    {"its folder moved away and another made",
+     [](const ScratchFolder& f) {
+         fs::rename(f.file("a/b"), f.file("old"));
+         fs::create_directory(f.file("a/b"));
+         f.write("a/b/g.bin", "second");
+     },
+     "second"},
+    {"a folder above moved away and another made",
+     [](const ScratchFolder& f) {
+         fs::rename(f.file("a"), f.file("old"));
+         fs::create_directories(f.file("a/b"));
+         f.write("a/b/g.bin", "second");
+     },
+     "second"},
+};
+
+// A closed file's descriptor is given again for its path, and never once
+// the path may name another file: the next open reads what it names now.
+TEST(FileIo, AKeptFileFollowsItsPath) {
+    for (const PathChange& c : kPathChanges) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder folder;
+        fs::create_directories(folder.file("a/b"));
+        folder.write("a/b/g.bin", "first");
+        const std::string path = folder.file("a/b/g.bin");
+        HFILE f = _lopen(path.c_str(), OF_READ);
+        ASSERT_NE(f, HFILE_ERROR);
+        EXPECT_EQ(ReadAll(f), "first");
+        _lclose(f);
+        const HFILE kept = f;
+        f = _lopen(path.c_str(), OF_READ);
+        EXPECT_EQ(f, kept) << "the kept descriptor again";
+        _lclose(f);
+
+        c.change(folder);
+        f = _lopen(path.c_str(), OF_READ);
+        ASSERT_NE(f, HFILE_ERROR);
+        EXPECT_EQ(ReadAll(f), c.reads);
+        _lclose(f);
+        f = _lopen(path.c_str(), OF_READ);
+        EXPECT_EQ(ReadAll(f), c.reads) << "and kept again after";
+        _lclose(f);
+    }
+    EXPECT_EQ(kernel::OpenFileCount(), 0u);
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 // are made cheap on the host: a file's position is kept here, a seek costs
 // no host call and a read is one pread; and a file opened for reading keeps
 // its descriptor when it is closed, for the next _lopen of the same path to
-// take again if the path still names that file, unchanged (one stat of the
-// path in place of an open, three calls that make it a safe one, and a
-// close).
+// take again while a watch on the path (path_watch.h) has seen nothing that
+// could make it name another file: one read of the watch's events in place
+// of an open, the three calls that make it a safe one, and a close.
 #include "platform/kernel/file_io.h"
 
 #include <fcntl.h>
@@ -42,13 +42,29 @@ OpenFile* Issued(HFILE file) {
 FileDescriptor TakeKept(LPCSTR path, FileIdentity& identity) {
     kernel::detail::KeptFile& kept = Files().kept;
     if (!kept.fd || kept.path != path) return FileDescriptor();
-    struct stat st {};
-    if (::stat(path, &st) != 0 || !S_ISREG(st.st_mode) || !(FileIdentity::Of(st) == kept.identity)) {
+    if (!kept.watch.unchanged()) {
         kept.fd.reset();
+        kept.watch.stop();
         return FileDescriptor();
     }
     identity = kept.identity;
     return std::move(kept.fd);
+}
+
+// Keeps a closed file's descriptor for its path: under the watch it was
+// given out under, or a new one.
+void Keep(kernel::detail::OpenFile& f) {
+    kernel::detail::KeptFile& kept = Files().kept;
+    const bool watched = kept.path == f.path && kept.watch.active() && kept.watch.unchanged();
+    // The one kept before is closed as this one takes its place.
+    kept.fd = std::move(f.fd);
+    kept.identity = f.identity;
+    if (watched) return;
+    kept.path.swap(f.path);
+    if (!kept.watch.start(kept.path, kept.fd.get())) {
+        kept.fd.reset();
+        kept.path.clear();
+    }
 }
 
 HFILE Issue(FileDescriptor fd, int mode, LPCSTR path, const FileIdentity& identity) {
@@ -141,13 +157,7 @@ HFILE _lclose(HFILE file) {
     auto it = Files().open.find(file);
     if (it == Files().open.end()) return HFILE_ERROR;
     OpenFile& f = it->second;
-    if (f.mode == OF_READ) {
-        // The one kept before is closed as this one takes its place.
-        kernel::detail::KeptFile& kept = Files().kept;
-        kept.fd = std::move(f.fd);
-        kept.path.swap(f.path);
-        kept.identity = f.identity;
-    }
+    if (f.mode == OF_READ) Keep(f);
     Files().open.erase(it);  // a file opened for writing is closed here
     return 0;
 }

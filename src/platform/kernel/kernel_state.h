@@ -27,6 +27,7 @@
 #include "platform/kernel/global_memory_table.h"
 #include "platform/kernel/handle_table.h"
 #include "platform/kernel/ini_document.h"
+#include "platform/kernel/path_watch.h"
 #include "platform/kernel/profile.h"
 
 namespace kernel::detail {
@@ -83,11 +84,13 @@ struct OpenFile {
     FileIdentity identity;
 };
 
-// A closed file's descriptor, kept for the next open of its path.
+// A closed file's descriptor, kept for the next open of its path while the
+// watch on the path says it still names that file.
 struct KeptFile {
     FileDescriptor fd;
     std::string path;
     FileIdentity identity;
+    PathWatch watch;
 };
 
 struct FileState {
