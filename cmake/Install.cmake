@@ -31,6 +31,13 @@ target_compile_definitions(sunaro_app PRIVATE SUNARO_PROGRAM_DIR="${SUNARO_INSTA
 set(desktop ${PROJECT_SOURCE_DIR}/data/desktop)
 # What the install makes rather than copies.
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/install)
+# The binaries go stripped, as `cmake --install --strip` would put them:
+# a third of the program's start is reading its debugging symbols' pages.
+# The Debian package strips them itself, into its -dbgsym package.
+option(SUNARO_INSTALL_STRIP "cmake --install strips the binaries it installs" ON)
+if(SUNARO_INSTALL_STRIP)
+  install(CODE "set(CMAKE_INSTALL_DO_STRIP TRUE)")
+endif()
 install(TARGETS sunaro RUNTIME DESTINATION ${SUNARO_INSTALL_PROGRAM_DIR})
 install(TARGETS sunaro-dict sunaro-mkfont RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(PROGRAMS ${desktop}/sunaro.sh DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME sunaro)

@@ -15,6 +15,9 @@ mkdir -p -- "$scratch"
 
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
 check_installed_tree "$scratch/prefix"
+for binary in libexec/sunaro/sunaro bin/sunaro-dict bin/sunaro-mkfont; do
+    ! readelf -S "$scratch/prefix/$binary" | grep -q '\.symtab' || fail "$binary is installed with its symbols"
+done
 [ -f "$scratch/prefix/share/doc/sunaro/LICENSE" ] || fail "LICENSE is not installed"
 check_installed_commands "$scratch/prefix/bin" "$scratch"
 

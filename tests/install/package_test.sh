@@ -20,6 +20,9 @@ cd -- "$scratch"
 set -- sunaro_*.deb
 [ -f "$1" ] || fail "no sunaro_*.deb was built"
 deb=$1
+# The program's symbols went into their own package, not away.
+set -- sunaro-dbgsym_*.deb
+[ -f "$1" ] && dpkg-deb -c "$1" | grep -q '/usr/lib/debug/' || fail "no sunaro-dbgsym package with the symbols"
 set -- sunaro_*_source.changes sunaro_*.changes
 changes=
 for c in "$@"; do [ -f "$c" ] && changes=$c; done
