@@ -243,6 +243,18 @@ TEST(ProfileWrite, FailureLeavesOldFileByteForByte) {
     }
 }
 
+// A profile that did not exist is written without waiting for the disk (a
+// crash leaves it missing or empty, which reads the same); one written over
+// an old file is synced, so a crash never loses what it held.
+TEST(ProfileWrite, OnlyAFirstWriteGoesUnsynced) {
+    ScratchFolder folder;
+    kernel::SetWriteFaultHook(FailSync);
+    EXPECT_EQ(WritePrivateProfileString("A", "k", "1", kIni), TRUE) << "a new file";
+    EXPECT_EQ(WritePrivateProfileString("A", "k", "2", kIni), FALSE) << "over the old file";
+    kernel::SetWriteFaultHook(nullptr);
+    EXPECT_EQ(folder.read(kIni), "[A]\nk=1\n");
+}
+
 // A batch changes the file once, at its end: in between, reads of the file
 // see the pending values while the file on disk keeps the old ones, and a
 // batch that cannot be stored leaves the old file as it was.

@@ -132,16 +132,18 @@ void IgnoreFileSizeSignal() {
     (void)ignored;
 }
 
-bool ReplaceFileAtomically(const std::string& path, std::string_view content, std::string* why) {
+bool ReplaceFileAtomically(const std::string& path, std::string_view content, std::string* why,
+                           Durability durability) {
     PendingReplacement replacement;
-    return replacement.Write(path, content, why) && replacement.Commit(why);
+    return replacement.Write(path, content, why, durability) && replacement.Commit(why);
 }
 
 PendingReplacement::~PendingReplacement() {
     if (!temp_.empty()) ::unlink(temp_.c_str());
 }
 
-bool PendingReplacement::Write(const std::string& path, std::string_view content, std::string* why) {
+bool PendingReplacement::Write(const std::string& path, std::string_view content, std::string* why,
+                               Durability durability) {
     IgnoreFileSizeSignal();
     auto fail = [&](std::string text) {
         if (why) *why = std::move(text);
@@ -181,7 +183,8 @@ bool PendingReplacement::Write(const std::string& path, std::string_view content
     const char* step = nullptr;
     if (exists && ::fchmod(fd.get(), old.st_mode & 07777) != 0) step = "permissions";
     if (!step && !WriteAll(fd, content)) step = "writing";
-    if (!step && (Fails(WriteStep::Sync, content.size()) || ::fsync(fd.get()) != 0)) step = "sync";
+    const bool sync = exists || durability == Durability::Synced;
+    if (!step && sync && (Fails(WriteStep::Sync, content.size()) || ::fsync(fd.get()) != 0)) step = "sync";
     if (step) error = errno;
     if (!fd.close() && !step) {
         step = "closing";
@@ -195,6 +198,7 @@ bool PendingReplacement::Write(const std::string& path, std::string_view content
     target_ = target;
     folder_ = folder;
     size_ = content.size();
+    sync_ = sync;
     return true;
 }
 
@@ -213,6 +217,7 @@ bool PendingReplacement::Commit(std::string* why) {
     temp_.clear();
     // The rename itself reaches the disk only with the folder synced; the new
     // file is in place either way, so a failure here is not reported.
+    if (!sync_) return true;
     if (const FileDescriptor dir(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); dir)
         ::fsync(dir.get());
     return true;

@@ -11,11 +11,19 @@
 
 namespace kernel {
 
+// How much of a replacement is on the disk when it returns: all of it; or,
+// when there was no file before, nothing synced, so that a crash leaves the
+// new file whole, empty or missing, for a caller that reads an empty or
+// missing file as it reads the new content (the profile's first write of a
+// file, whose keys a missing file gives as well).
+enum class Durability { Synced, NewFileUnsynced };
+
 // False, with the old file and its folder as they were and no temporary
 // file left, on any failure; `why` (when given) then says what went wrong,
 // as the end of a sentence naming the file ("is a link made by another user").
 [[nodiscard]] bool ReplaceFileAtomically(const std::string& path, std::string_view content,
-                                         std::string* why = nullptr);
+                                         std::string* why = nullptr,
+                                         Durability durability = Durability::Synced);
 
 // The same replacement in two steps, so that files that belong together are
 // replaced together: each new content is first written to its temporary,
@@ -30,7 +38,8 @@ public:
 
     // Writes `content` to a new temporary file beside `path`, synced; false
     // as ReplaceFileAtomically is, with nothing changed.
-    [[nodiscard]] bool Write(const std::string& path, std::string_view content, std::string* why = nullptr);
+    [[nodiscard]] bool Write(const std::string& path, std::string_view content, std::string* why = nullptr,
+                             Durability durability = Durability::Synced);
     // Renames the written temporary over the file; false, with the temporary
     // removed, when that fails.
     [[nodiscard]] bool Commit(std::string* why = nullptr);
@@ -40,6 +49,7 @@ private:
     std::string target_;  // the file the rename replaces
     std::string folder_;
     std::size_t size_ = 0;  // of the content written
+    bool sync_ = true;      // the rename goes to the disk before Commit returns
 };
 
 // Makes a write beyond the process's file-size limit (ulimit -f) fail with

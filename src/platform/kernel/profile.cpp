@@ -129,7 +129,9 @@ bool Replace(const std::string& path, const kernel::IniDocument& doc) {
         return false;
     }
     std::string why;
-    if (kernel::ReplaceFileAtomically(path, text, &why)) return true;
+    // A missing or empty profile gives every key's default: a first write,
+    // lost or cut short by a crash, reads as it would have.
+    if (kernel::ReplaceFileAtomically(path, text, &why, kernel::Durability::NewFileUnsynced)) return true;
     Refuse(path + " " + why);
     return false;
 }
