@@ -1,6 +1,7 @@
 #include "platform/display/x11/x11_server_scale.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace display {
@@ -29,7 +30,7 @@ xcb_render_pictformat_t FormatOf(xcb_connection_t* c, xcb_visualid_t visual) {
 }
 
 xcb_render_fixed_t Fixed(double v) {
-    return static_cast<xcb_render_fixed_t>(v * 65536.0 + 0.5);
+    return static_cast<xcb_render_fixed_t>(std::lround(v * 65536.0));
 }
 
 }  // namespace
