@@ -14,6 +14,10 @@ constexpr std::size_t kLimitPixels = 1024 * 1024;
 // What a segment is made with at least: the largest popup, so the first one
 // finds its room made; pages not drawn into take no memory.
 constexpr std::size_t kStepPixels = 256 * 1024;
+// A picture of at most this many pixels (the icon's) is sent in requests
+// when both segments are still being read: that costs less than a wait for
+// the server.
+constexpr std::size_t kNoWaitPixels = 16 * 1024;
 
 }  // namespace
 
@@ -83,8 +87,11 @@ std::uint32_t* SharedPixels::take(std::size_t pixels) {
             free = &s;
     }
     if (!free) {
-        // Neither's word has come yet. Requests are done in order: an answer
-        // to a later one means the server has read both.
+        // Neither's word has come yet. A small picture goes through the
+        // socket rather than wait for the server; a larger one waits:
+        // requests are done in order, and an answer to a later one means the
+        // server has read both.
+        if (pixels <= kNoWaitPixels) return nullptr;
         std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
         for (Segment& s : segments_) s.busy = false;
         free = &segments_[0];

@@ -28,7 +28,8 @@ public:
     // segment could be made).
     bool available() const { return available_; }
     // Room for `pixels` pixels that the server has finished reading; null
-    // without the extension or for a picture above the segments' limit.
+    // without the extension, for a picture above the segments' limit, or
+    // for a small one while both segments are being read.
     std::uint32_t* take(std::size_t pixels);
     // Has the server copy the first width x height pixels (rows one after
     // another) of the room last taken into `drawable` at (x, y).

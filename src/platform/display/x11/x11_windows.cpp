@@ -148,15 +148,18 @@ void X11Display::map(Native& n) {
         setUserTime(n.window, ours ? lastUserTime_ : 0);
         n.focusOnMap = ours && n.role != Role::Icon;
     }
+    if (n.role == Role::Popup) {
+        // On top before it shows, so it is shown once, above the rest.
+        const std::uint32_t above = XCB_STACK_MODE_ABOVE;
+        xcb_configure_window(c_, n.window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    }
     n.mapSequence = xcb_map_window(c_, n.window).sequence;
     n.mapped = true;
     n.hidden = false;
-    if (n.role == Role::Popup) {
-        const std::uint32_t above = XCB_STACK_MODE_ABOVE;
-        xcb_configure_window(c_, n.window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
-    } else {
-        keepPopupsOnTop();
-    }
+    if (n.role != Role::Popup) keepPopupsOnTop();
+    // The window goes out now, while the program goes on with what the
+    // same message asked for (the icon's repaint).
+    xcb_flush(c_);
 }
 
 bool X11Display::unmap(Native& n) {
