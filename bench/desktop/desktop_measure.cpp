@@ -236,8 +236,8 @@ private:
 // when the right button goes down on its small window, draws a picture of
 // the popup's size into shared memory, has the server put it into its
 // popup's background and maps the popup; and unmaps it when the button comes
-// up. The popup is made beforehand at the place and size asked for (Sunaro's
-// popup of the round before).
+// up. The popup is placed beforehand at the place and size asked for (Sunaro's
+// popup of the same round), its window and pixmap kept from round to round.
 class BareClient {
 public:
     BareClient(int x, int y) : x_(xcb_connect(nullptr, nullptr)) {
@@ -282,21 +282,36 @@ public:
     }
     bool ok() const { return pixels_ != nullptr || !xcb_connection_has_error(x_); }
 
-    // The popup of the next press, at `g`; between presses only.
+    // The popup of the next press, at `g`; between presses only. Its window
+    // and its pixmap, as large as the largest asked for, serve every press.
     bool Prepare(const desktoptest::Geometry& g) {
-        Drop();
         const std::size_t pixels = static_cast<std::size_t>(g.width) * g.height;
         if (pixels > capacity_ && !Segment(pixels)) return false;
         at_ = g;
-        popup_ = xcb_generate_id(x_);
-        pixmap_ = xcb_generate_id(x_);
-        xcb_create_pixmap(x_, screen_->root_depth, pixmap_, screen_->root,
-                          static_cast<std::uint16_t>(g.width), static_cast<std::uint16_t>(g.height));
-        const std::uint32_t values[] = {pixmap_, 1};
-        xcb_create_window(x_, XCB_COPY_FROM_PARENT, popup_, screen_->root, static_cast<std::int16_t>(g.x),
-                          static_cast<std::int16_t>(g.y), static_cast<std::uint16_t>(g.width),
-                          static_cast<std::uint16_t>(g.height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                          screen_->root_visual, XCB_CW_BACK_PIXMAP | XCB_CW_OVERRIDE_REDIRECT, values);
+        if (!popup_) {
+            popup_ = xcb_generate_id(x_);
+            const std::uint32_t values[] = {1};
+            xcb_create_window(x_, XCB_COPY_FROM_PARENT, popup_, screen_->root, 0, 0, 1, 1, 0,
+                              XCB_WINDOW_CLASS_INPUT_OUTPUT, screen_->root_visual, XCB_CW_OVERRIDE_REDIRECT,
+                              values);
+        }
+        if (g.width > pixmapWidth_ || g.height > pixmapHeight_) {
+            if (pixmap_) xcb_free_pixmap(x_, pixmap_);
+            pixmapWidth_ = std::max(pixmapWidth_, g.width);
+            pixmapHeight_ = std::max(pixmapHeight_, g.height);
+            pixmap_ = xcb_generate_id(x_);
+            xcb_create_pixmap(x_, screen_->root_depth, pixmap_, screen_->root,
+                              static_cast<std::uint16_t>(pixmapWidth_),
+                              static_cast<std::uint16_t>(pixmapHeight_));
+            xcb_change_window_attributes(x_, popup_, XCB_CW_BACK_PIXMAP, &pixmap_);
+        }
+        const std::uint32_t place[] = {static_cast<std::uint32_t>(g.x), static_cast<std::uint32_t>(g.y),
+                                       static_cast<std::uint32_t>(g.width),
+                                       static_cast<std::uint32_t>(g.height)};
+        xcb_configure_window(
+            x_, popup_,
+            XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+            place);
         std::free(xcb_get_input_focus_reply(x_, xcb_get_input_focus(x_), nullptr));
         ++picture_;
         return true;
@@ -331,6 +346,7 @@ private:
         if (popup_) xcb_destroy_window(x_, popup_);
         if (pixmap_) xcb_free_pixmap(x_, pixmap_);
         popup_ = pixmap_ = 0;
+        pixmapWidth_ = pixmapHeight_ = 0;
     }
     // The picture drawn, put and shown: a grey of its own each time.
     void Show() {
@@ -349,6 +365,8 @@ private:
     xcb_gcontext_t gc_ = 0;
     xcb_window_t popup_ = 0;
     xcb_pixmap_t pixmap_ = 0;
+    int pixmapWidth_ = 0;
+    int pixmapHeight_ = 0;
     desktoptest::Geometry at_{};
     xcb_shm_seg_t segment_ = 0;
     std::uint32_t* pixels_ = nullptr;
@@ -506,8 +524,9 @@ int main(int argc, char** argv) {
         watch.RightButton(true);
         const auto popup = watch.WaitAnyMap(5000);
         const double mappedMs = MsSince(start);
-        // A point of the popup's frame, never black.
-        const int px = popup ? popup->x + popup->width - 4 : 0, py = popup ? popup->y + 4 : 0;
+        // A point of the title bar, never black (the border is).
+        const int px = popup ? popup->x + popup->width - 4 * o.scale : 0,
+                  py = popup ? popup->y + 4 * o.scale : 0;
         const bool shown = popup && watch.WaitPixelChange(px, py, 0, 2000);
         const double ms = MsSince(start);
         const auto pressed = start;
@@ -559,7 +578,8 @@ int main(int argc, char** argv) {
         start = Clock::now();
         std::thread press([] { Xdotool("mousedown 3"); });
         const auto popup = watch.WaitAnyMap(5000);
-        const bool shown = popup && watch.WaitPixelChange(popup->x + popup->width - 4, popup->y + 4, 0, 2000);
+        const bool shown = popup && watch.WaitPixelChange(popup->x + popup->width - 4 * o.scale,
+                                                          popup->y + 4 * o.scale, 0, 2000);
         const double shownMs = MsSince(start);
         press.join();
         if (shown) {

@@ -6,7 +6,9 @@
 // Window roles:
 //   Icon   - a desktop icon: below other windows, on every workspace, off the
 //            taskbar, the pager and the window switcher;
-//   Popup  - override-redirect: placed exactly, on top, never focused;
+//   Popup  - override-redirect: placed exactly, on top, never focused; the
+//            last one's X window and pixmap serve the next, so a popup is
+//            shown with no window made;
 //   Dialog, Normal - managed, undecorated (the window layer draws frames).
 // Keyboard: Sunaro takes the X input focus only for a click on one of its
 // windows, for a window it opens while it already holds the focus, and to
@@ -82,7 +84,10 @@ private:
         // the window manager: raise() shows it again.
         bool hidden = false;
         std::uint32_t mapSequence = 0;  // the request that last mapped it
-        std::vector<Rect> shape;        // the parts that show (program pixels); empty: all
+        // A popup's window shown again: until its map is seen, what comes
+        // for it was meant for the popup before.
+        bool reused = false;
+        std::vector<Rect> shape;  // the parts that show (program pixels); empty: all
         NativeId owner = 0;
     };
 
@@ -100,6 +105,10 @@ private:
     void dropWindow(Native& n, Drop what);
     // The native window gone for good: its capture, its X window, its entry.
     void forget(NativeId id, Native& n, Drop what);
+    // A popup's X window and picture kept, unmapped, for the next popup;
+    // and taken again for it, at its place and with its title.
+    void park(NativeId id, Native& n);
+    void reuse(Native& n, Rect r, std::string_view title);
     bool focusIsOn(xcb_window_t w);
     // The keyboard for the window last clicked, asked of the server once the
     // windows that the click opened are shown.
@@ -207,6 +216,7 @@ private:
 
     NativeId nextId_ = 1;
     std::unordered_map<NativeId, Native> windows_;
+    std::optional<Native> sparePopup_;  // the last popup's window, kept for the next
     std::unordered_map<xcb_window_t, NativeId> byWindow_;
     // Other clients' windows seen in the stacking: whether each is a desktop
     // window.

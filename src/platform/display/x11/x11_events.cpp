@@ -150,6 +150,7 @@ std::optional<InputEvent> X11Display::onKeyRelease(const xcb_key_release_event_t
 std::optional<InputEvent> X11Display::onMap(const xcb_map_notify_event_t& m) {
     Native* n = find(idOf(m.window));
     if (n) n->hidden = false;
+    if (n) n->reused = false;
     if (n && n->focusOnMap) {
         n->focusOnMap = false;
         xcb_set_input_focus(c_, XCB_INPUT_FOCUS_PARENT, n->window, XCB_CURRENT_TIME);
@@ -267,6 +268,12 @@ const X11Display::EventHandler X11Display::kEventHandlers[] = {
 std::optional<InputEvent> X11Display::convert(xcb_generic_event_t* e) {
     if (shared_ && shared_->completes(*e)) return std::nullopt;
     const std::uint8_t type = e->response_type & kResponseMask;
+    // Input for a reused popup's window from before it was shown again was
+    // the last popup's (keys, buttons and motion share the event's layout).
+    if (type >= XCB_KEY_PRESS && type <= XCB_MOTION_NOTIFY)
+        if (const Native* n = find(idOf(reinterpret_cast<const xcb_button_press_event_t*>(e)->event));
+            n && n->reused)
+            return std::nullopt;
     std::optional<InputEvent> out;
     for (const EventHandler& h : kEventHandlers)
         if (h.type == type)
@@ -286,6 +293,7 @@ void X11Display::connectionLost() {
         ready_.push_back(out);
     }
     windows_.clear();
+    sparePopup_.reset();
     byWindow_.clear();
     capture_.reset();
     grabbed_ = 0;

@@ -255,6 +255,7 @@ X11Display::X11Display(xcb_connection_t* connection, std::string name, int scree
 
 X11Display::~X11Display() {
     for (auto& [id, n] : windows_) dropWindow(n, Drop::All);
+    if (sparePopup_) dropWindow(*sparePopup_, Drop::All);
     shared_.reset();
     serverScale_.reset();
     if (keys_) xcb_key_symbols_free(keys_);

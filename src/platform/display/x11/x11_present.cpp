@@ -25,6 +25,13 @@ void X11Display::ensurePixmap(Native& n, int width, int height) {
     width = std::max(width, 1);
     height = std::max(height, 1);
     if (n.pixmap && n.pixmapWidth == width && n.pixmapHeight == height) return;
+    // A popup's serves every later popup it holds (the window shows its top
+    // left part), and grows to the largest.
+    if (n.role == Role::Popup) {
+        if (n.pixmap && n.pixmapWidth >= width && n.pixmapHeight >= height) return;
+        width = std::max(width, n.pixmapWidth);
+        height = std::max(height, n.pixmapHeight);
+    }
     if (n.pixmap) xcb_free_pixmap(c_, n.pixmap);
     n.pixmap = xcb_generate_id(c_);
     n.pixmapWidth = width;

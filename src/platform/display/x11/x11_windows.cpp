@@ -57,6 +57,13 @@ xcb_window_t X11Display::makeWindow(const Native& n) {
 NativeId X11Display::create(Rect r, Role role, std::string_view title) {
     if (lost_) return 0;
     const NativeId id = nextId_++;
+    if (role == Role::Popup && sparePopup_) {
+        Native& n = windows_[id] = std::move(*sparePopup_);
+        sparePopup_.reset();
+        reuse(n, r, title);
+        byWindow_[n.window] = id;
+        return id;
+    }
     Native& n = windows_[id];
     n.role = role;
     n.bounds = r;
@@ -91,9 +98,57 @@ void X11Display::forget(NativeId id, Native& n, Drop what) {
     windows_.erase(id);
 }
 
+void X11Display::park(NativeId id, Native& n) {
+    if (n.mapped) unmap(n);
+    if (capture_ == id) capture_.reset();
+    if (grabbed_ == n.window) {
+        xcb_ungrab_pointer(c_, XCB_CURRENT_TIME);
+        grabbed_ = 0;
+    }
+    byWindow_.erase(n.window);
+    if (clickFocus_ == n.window) clickFocus_ = 0;
+    if (raised_ == n.window) raised_ = 0;
+    // Kept under no name: to other programs the popup is gone.
+    n.title.clear();
+    setTitleProperties(n.window, n.title);
+    if (sparePopup_) dropWindow(*sparePopup_, Drop::All);
+    sparePopup_ = std::move(n);
+    windows_.erase(id);
+}
+
+void X11Display::reuse(Native& n, Rect r, std::string_view title) {
+    const Rect old = n.bounds;
+    n.bounds = r;
+    n.visible = n.mapped = n.current = n.focusOnMap = false;
+    n.owner = 0;
+    // What the pixmap holds is the last popup's: the first present fills it.
+    n.fresh = true;
+    n.reused = true;
+    if (!n.shape.empty()) {
+        n.shape.clear();
+        applyShape(n);
+    }
+    if (n.title != title) {
+        n.title = std::string(title);
+        setTitleProperties(n.window, title);
+    }
+    if (r == old) return;
+    const std::uint32_t place[] = {static_cast<std::uint32_t>(toScreen(r.left)),
+                                   static_cast<std::uint32_t>(toScreen(r.top)), Extent(toScreen(r.width())),
+                                   Extent(toScreen(r.height()))};
+    xcb_configure_window(
+        c_, n.window,
+        XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+        place);
+}
+
 void X11Display::destroy(NativeId id) {
     Native* n = find(id);
     if (!n) return;
+    if (n->role == Role::Popup) {
+        park(id, *n);
+        return;
+    }
     const bool hadFocus = n->mapped && Managed(n->role) && focusIsOn(n->window);
     forget(id, *n, Drop::All);
     if (hadFocus) focusFallback();
@@ -134,8 +189,9 @@ void X11Display::setVisible(NativeId id, bool visible) {
 }
 
 void X11Display::map(Native& n) {
-    if (!n.pixmap) {
-        // Shown before its first picture: the GC's button face until then.
+    if (!n.pixmap || n.fresh) {
+        // Shown before its first picture: the GC's button face until then
+        // (over a reused popup's last picture too).
         ensurePixmap(n, toScreen(n.bounds.width()), toScreen(n.bounds.height()));
         const xcb_rectangle_t all{0, 0, static_cast<std::uint16_t>(n.pixmapWidth),
                                   static_cast<std::uint16_t>(n.pixmapHeight)};
