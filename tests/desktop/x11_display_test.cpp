@@ -185,6 +185,28 @@ TEST_P(X11DisplayTest, AWindowIsMappedWithItsNewPictureAlreadyOnIt) {
     }
 }
 
+TEST_P(X11DisplayTest, APopupInTheLastOnesWindowNeverShowsTheLastOnesPicture) {
+    // The next popup is shown in the last one's X window: mapped before its
+    // first picture (a blocking wait maps every shown window), it shows the
+    // button face, then its own picture, at its own place.
+    Watcher watch;
+    const auto first = show(Rect{300, 200, 437, 300}, Role::Popup, "Sunaro = Mivel", 0x00FF0000);
+    EXPECT_TRUE(pixelIs(350, 280, 0xFF0000));
+    screen_->destroy(first);
+    screen_->wait(0);
+    const Rect r{300, 250, 437, 330};
+    const auto next = screen_->create(r, Role::Popup, "Sunaro = Mivel");
+    screen_->setVisible(next, true);
+    screen_->wait(1);
+    EXPECT_EQ(watch.PixelWhenMappedAgain(r.width(), 350, 280), 0xC0C0C0u);
+    gdi::Surface pixels(r.width(), r.height(), 0x0000FF00);
+    screen_->present(next, pixels, Rect{0, 0, r.width(), r.height()});
+    EXPECT_TRUE(pixelIs(350, 280, 0x00FF00));
+    EXPECT_TRUE(windowAt("Sunaro = Mivel", {300, 250, 137, 80}));
+    screen_->destroy(next);
+    EXPECT_TRUE(until([] { return WindowNamed("Sunaro = Mivel") == 0; })) << "a kept window goes unnamed";
+}
+
 TEST_P(X11DisplayTest, DialogFollowsItsDraggedBounds) {
     const auto dialog = show(Rect{100, 100, 400, 300}, Role::Dialog, "Config", 0x00C0C0C0);
     ASSERT_TRUE(windowAt("Config", {100, 100, 300, 200}));
