@@ -1,7 +1,7 @@
 // desktop_measure: figures for the real program on its own Xvfb, printed as
 // a table. Start-up: from the program's start to its icon's pixels on the
-// screen, the first start (which writes the settings file) beside later
-// ones. Press to pixels: the right button pressed through the server's test
+// screen, a first start ever (which writes the settings file) beside later
+// ones, in turns. Press to pixels: the right button pressed through the server's test
 // extension on the icon, to the popup's pixels read back from the screen,
 // round by round beside a bare client of the same size in the same run: it
 // draws a picture of the popup's size into shared memory, puts it into its
@@ -473,11 +473,18 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args{"--scale", std::to_string(o.scale)};
 
     // Start-up, each round a fresh process; the icon's centre turns from the
-    // bare root to the icon's picture. The first finds no settings file and
-    // writes it.
-    std::vector<double> startMapped, startShown;
+    // bare root to the icon's picture. After a first round that warms the
+    // server up, a first start ever (an empty Windows directory of its own,
+    // where it writes the settings file) and a later one (the kept folder)
+    // take turns.
+    std::vector<double> startMapped, firstStarts, laterStarts;
     desktoptest::Geometry icon;
-    for (int round = 0; round < 6; ++round) {
+    const std::string windir = folder + "/windir";
+    for (int round = 0; round < 9; ++round) {
+        const bool first = round % 2 == 1;
+        const std::string own = first ? folder + "/windir-" + std::to_string(round) : windir;
+        fs::create_directories(own);
+        setenv("SUNARO_WINDIR", own.c_str(), 1);
         watch.Drain();
         const auto start = Clock::now();
         desktoptest::ProgramProcess p(o.program, args, folder, log);
@@ -485,22 +492,21 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "desktop_measure: the icon did not appear; see %s\n", log.c_str());
             return 1;
         }
-        startMapped.push_back(MsSince(start));
+        if (round > 0) startMapped.push_back(MsSince(start));
         if (round == 0) {
             auto g = desktoptest::GeometryOf(desktoptest::WindowNamed("Sunaro"));
             if (g) icon = *g;
         }
         const unsigned long bare = 0;  // Xvfb's root is black
         // The title band under the picture is never black.
-        if (watch.WaitPixelChange(icon.x + icon.width / 2, icon.y + icon.height - 4, bare, 5000))
-            startShown.push_back(MsSince(start));
+        if (watch.WaitPixelChange(icon.x + icon.width / 2, icon.y + icon.height - 4, bare, 5000) && round > 0)
+            (first ? firstStarts : laterStarts).push_back(MsSince(start));
         p.Signal(SIGTERM);
         p.WaitExit(5000);
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
-    const double firstStart = startShown.empty() ? -1 : startShown.front();
-    const std::vector<double> laterStarts(startShown.empty() ? startShown.begin() : startShown.begin() + 1,
-                                          startShown.end());
+    setenv("SUNARO_WINDIR", windir.c_str(), 1);
+    const double firstStart = Median(firstStarts);
 
     // The long run: popups, then idle beside xclock.
     desktoptest::ProgramProcess program(o.program, args, folder, log);
@@ -609,7 +615,7 @@ int main(int argc, char** argv) {
                 std::string(20, '-').c_str());
     Row("start-up to icon mapped (median)", Fixed(Median(startMapped), "ms"), "");
     Row("start-up to icon on screen, later (median)", Fixed(Median(laterStarts), "ms"), "");
-    Row("start-up to icon on screen, the first", Fixed(firstStart, "ms"), "");
+    Row("start-up to icon on screen, a first (median)", Fixed(firstStart, "ms"), "");
     Row("  first start / later start", Fixed(Ratio(firstStart, Median(laterStarts)), "x"), "<= 2 x");
     Row("press (XTEST) to popup mapped (median)", Fixed(Median(oursMapped), "ms"), "");
     Row("  bare shm client, same size (median)", Fixed(Median(floorMapped), "ms"), "");
