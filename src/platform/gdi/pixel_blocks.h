@@ -2,7 +2,9 @@
 // surface comes and goes with the window, a popup's with every popup, and
 // fresh memory from the host costs a page fault for every 4 KB first
 // written: so the large blocks a surface gives back are kept, a few of them,
-// and handed (cleared) to the next surface they can hold; a new one is fresh
+// and handed to the next surface they can hold, cleared as they are given
+// back (a popup's block is cleared as the popup closes, not as the next one
+// opens: a kept block is all zero); a new one is fresh
 // zero pages mapped from the host, which cost nothing until drawn on and go
 // back to it whole. (Not from malloc: once a large block is freed, glibc
 // serves blocks of that size from its heap, where calloc touches every page
@@ -82,7 +84,6 @@ inline void* TakePixelBlock(std::size_t bytes) {
     if (best) {
         unsigned char* start = best->start;
         *best = KeptBlock{};
-        std::memset(start + kHeader, 0, bytes);
         return start + kHeader;
     }
     // None does: they go before a new one comes, so that keeping blocks
@@ -116,6 +117,8 @@ inline void GivePixelBlock(void* block, std::size_t bytes) noexcept {
         return;
     }
     UnmapBlock(slot->start);
+    // Only the part the surface had can be drawn on; the rest is still zero.
+    std::memset(block, 0, bytes);
     *slot = KeptBlock{start, SizeOf(start)};
 }
 
