@@ -119,7 +119,7 @@ void X11Display::park(NativeId id, Native& n) {
 void X11Display::reuse(Native& n, Rect r, std::string_view title) {
     const Rect old = n.bounds;
     n.bounds = r;
-    n.visible = n.mapped = n.current = n.focusOnMap = false;
+    n.visible = n.mapped = n.current = n.focusOnMap = n.hidden = false;
     n.owner = 0;
     // What the pixmap holds is the last popup's: the first present fills it.
     n.fresh = true;
