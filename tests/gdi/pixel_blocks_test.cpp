@@ -3,9 +3,13 @@
 #include "platform/gdi/pixel_blocks.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "platform/gdi/surface.h"
 
@@ -47,6 +51,28 @@ TEST_F(PixelBlocksTest, BlocksComeZeroedAlsoWhenKept) {
         EXPECT_TRUE(std::all_of(again, again + bytes, [](unsigned char b) { return b == 0; })) << bytes;
         gdi::GivePixelBlock(again, bytes);
     }
+}
+
+// A block is cleared as it is given back, but only where it was drawn on:
+// the pages never touched (a window's surface before it is minimized) take
+// no memory while it is kept, and it still comes back all zero.
+TEST_F(PixelBlocksTest, AKeptBlockTakesNoPagesItWasNeverDrawnOn) {
+    constexpr std::size_t kBytes = 64 * 4096;
+    auto* a = static_cast<unsigned char*>(gdi::TakePixelBlock(kBytes));
+    std::memset(a, 0xAB, 100);
+    a[kBytes - 1] = 0xCD;
+    gdi::GivePixelBlock(a, kBytes);
+    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    auto* first = reinterpret_cast<unsigned char*>(reinterpret_cast<std::uintptr_t>(a) & ~(page - 1));
+    std::vector<unsigned char> resident((kBytes + 2 * page) / page);
+    ASSERT_EQ(mincore(first, resident.size() * page, resident.data()), 0);
+    const auto touched =
+        std::count_if(resident.begin(), resident.end(), [](unsigned char r) { return r & 1; });
+    EXPECT_LE(touched, 3) << "pages resident in the kept block";
+    auto* again = static_cast<unsigned char*>(gdi::TakePixelBlock(kBytes));
+    ASSERT_EQ(again, a);
+    EXPECT_TRUE(std::all_of(again, again + kBytes, [](unsigned char b) { return b == 0; }));
+    gdi::GivePixelBlock(again, kBytes);
 }
 
 TEST_F(PixelBlocksTest, TwoAreKeptAndTheLargerStay) {

@@ -17,11 +17,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace gdi {
 namespace pixel_blocks_detail {
@@ -54,6 +56,33 @@ inline unsigned char* MapBlock(std::size_t bytes) noexcept {
 
 inline void UnmapBlock(unsigned char* start) noexcept {
     if (start) munmap(start, kHeader + SizeOf(start));
+}
+
+// Clears what a surface drew of its block: the pages it touched, which the
+// host says are resident; pages it never touched are still the host's zero
+// pages, and stay off the program's memory.
+inline void ClearDrawn(unsigned char* block, std::size_t bytes) noexcept {
+    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    auto* first = reinterpret_cast<unsigned char*>(reinterpret_cast<std::uintptr_t>(block) & ~(page - 1));
+    const std::size_t pages = (static_cast<std::size_t>(block + bytes - first) + page - 1) / page;
+    unsigned char resident[512];
+    for (std::size_t done = 0; done < pages;) {
+        const std::size_t n = pages - done < sizeof resident ? pages - done : sizeof resident;
+        unsigned char* from = first + done * page;
+        if (mincore(from, n * page, resident) != 0) {
+            std::memset(block, 0, bytes);
+            return;
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!(resident[i] & 1)) continue;
+            unsigned char* lo = from + i * page;
+            unsigned char* hi = lo + page;
+            if (lo < block) lo = block;
+            if (hi > block + bytes) hi = block + bytes;
+            if (lo < hi) std::memset(lo, 0, static_cast<std::size_t>(hi - lo));
+        }
+        done += n;
+    }
 }
 
 inline void ReleaseKept() noexcept {
@@ -118,7 +147,7 @@ inline void GivePixelBlock(void* block, std::size_t bytes) noexcept {
     }
     UnmapBlock(slot->start);
     // Only the part the surface had can be drawn on; the rest is still zero.
-    std::memset(block, 0, bytes);
+    ClearDrawn(static_cast<unsigned char*>(block), bytes);
     *slot = KeptBlock{start, SizeOf(start)};
 }
 

@@ -365,6 +365,7 @@ std::optional<InputEvent> X11Display::wait(Milliseconds timeout) {
         // What answering the events asked of the server (a restack, a place
         // asked again) goes before the wait.
         xcb_flush(c_);
+        if (shared_ && wait != 0) shared_->warm();
         pollfd p{xcb_get_file_descriptor(c_), POLLIN, 0};
         if (poll(&p, 1, wait) == 0) return std::nullopt;
     }

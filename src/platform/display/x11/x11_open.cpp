@@ -243,7 +243,13 @@ X11Display::X11Display(xcb_connection_t* connection, std::string name, int scree
     const xcb_query_extension_reply_t* shape = xcb_get_extension_data(c_, &xcb_shape_id);
     haveShape_ = shape && shape->present;
     shared_ = std::make_unique<SharedPixels>(c_);
-    if (scale_ > 1) serverScale_ = std::make_unique<ServerScale>(c_, screen_, scale_);
+    if (scale_ > 1) {
+        serverScale_ = std::make_unique<ServerScale>(c_, screen_, scale_);
+        // Made once, as large as a window can be, so no picture waits for it
+        // (the first popup among them); the server's pages of it cost nothing
+        // until drawn.
+        if (serverScale_->available()) serverScale_->source(real_.width / scale_, real_.height / scale_);
+    }
     maxRequestBytes_ = static_cast<std::size_t>(xcb_get_maximum_request_length(c_)) * 4;
     char host[256] = {};
     if (gethostname(host, sizeof host - 1) == 0) host_ = host;

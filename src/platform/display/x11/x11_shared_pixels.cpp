@@ -3,7 +3,9 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace display {
 namespace {
@@ -14,6 +16,9 @@ constexpr std::size_t kLimitPixels = 1024 * 1024;
 // What a segment is made with at least: the largest popup, so the first one
 // finds its room made; pages not drawn into take no memory.
 constexpr std::size_t kStepPixels = 256 * 1024;
+// What a popup of the usual size takes (400 x 320), made ready before the
+// first popup.
+constexpr std::size_t kWarmPixels = 128 * 1024;
 // A picture of at most this many pixels (the icon's) is sent in requests
 // when both segments are still being read: that costs less than a wait for
 // the server.
@@ -38,6 +43,13 @@ void SharedPixels::drop(Segment& s) {
     xcb_shm_detach(c_, s.id);
     shmdt(s.pixels);
     s = Segment{};
+}
+
+void SharedPixels::warm() {
+    Segment& first = segments_[0];
+    if (warmed_ || !first.pixels || first.busy) return;
+    std::memset(first.pixels, 0, std::min(first.capacity, kWarmPixels) * 4);
+    warmed_ = true;
 }
 
 bool SharedPixels::completes(const xcb_generic_event_t& e) {

@@ -35,6 +35,9 @@ public:
     // another) of the room last taken into `drawable` at (x, y).
     void put(xcb_drawable_t drawable, xcb_gcontext_t gc, int width, int height, int x, int y,
              std::uint8_t depth);
+    // Draws into the first segment's room once, while the program idles, so
+    // that the first popup does not wait for its pages to be given.
+    void warm();
     // True for the server's word that it has read a segment (the event that
     // a put asks for), which frees that segment for the next picture.
     bool completes(const xcb_generic_event_t& e);
@@ -56,6 +59,7 @@ private:
     std::uint8_t completion_ = 0;  // the response type of the server's word
     Segment segments_[2];
     Segment* taken_ = nullptr;
+    bool warmed_ = false;
 };
 
 }  // namespace display
