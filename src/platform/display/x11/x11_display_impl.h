@@ -108,6 +108,10 @@ private:
     // A popup's X window and picture kept, unmapped, for the next popup;
     // and taken again for it, at its place and with its title.
     void park(NativeId id, Native& n);
+    // What the first popup would otherwise wait for, done while the program
+    // idles: a kept popup window with a pixmap of a popup's usual size that
+    // the server has drawn into, and the shared segment's room.
+    void warmUp();
     void reuse(Native& n, Rect r, std::string_view title);
     bool focusIsOn(xcb_window_t w);
     // The keyboard for the window last clicked, asked of the server once the
@@ -217,6 +221,7 @@ private:
     NativeId nextId_ = 1;
     std::unordered_map<NativeId, Native> windows_;
     std::optional<Native> sparePopup_;  // the last popup's window, kept for the next
+    bool warmedUp_ = false;
     std::unordered_map<xcb_window_t, NativeId> byWindow_;
     // Other clients' windows seen in the stacking: whether each is a desktop
     // window.

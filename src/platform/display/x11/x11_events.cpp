@@ -5,6 +5,7 @@
 // a window, panels changing the work area).
 #include <poll.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -15,6 +16,10 @@ namespace display {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// How long the program waits with nothing to do before it makes the first
+// popup ready, in milliseconds.
+constexpr int kIdleMoment = 50;
 
 constexpr std::uint8_t kResponseMask = 0x7F;  // without the sent-by-a-client bit
 
@@ -365,8 +370,17 @@ std::optional<InputEvent> X11Display::wait(Milliseconds timeout) {
         // What answering the events asked of the server (a restack, a place
         // asked again) goes before the wait.
         xcb_flush(c_);
-        if (shared_ && wait != 0) shared_->warm();
         pollfd p{xcb_get_file_descriptor(c_), POLLIN, 0};
+        // Once the program has been idle a moment, the first popup is made
+        // ready (warmUp); then the wait goes on.
+        if (!warmedUp_ && wait != 0) {
+            const int moment = wait < 0 ? kIdleMoment : std::min(wait, kIdleMoment);
+            if (poll(&p, 1, moment) == 0) {
+                warmUp();
+                continue;
+            }
+            continue;
+        }
         if (poll(&p, 1, wait) == 0) return std::nullopt;
     }
 }

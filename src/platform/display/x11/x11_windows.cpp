@@ -116,6 +116,26 @@ void X11Display::park(NativeId id, Native& n) {
     windows_.erase(id);
 }
 
+void X11Display::warmUp() {
+    warmedUp_ = true;
+    if (lost_) return;
+    if (shared_) shared_->warm();
+    if (sparePopup_) return;
+    // A popup of the usual size (400 x 320), kept nameless and off the screen
+    // like a closed one.
+    Native n;
+    n.role = Role::Popup;
+    n.bounds = Rect{-400, -320, 0, 0};
+    n.window = makeWindow(n);
+    describe(n);
+    ensurePixmap(n, toScreen(400), toScreen(320));
+    const xcb_rectangle_t all{0, 0, static_cast<std::uint16_t>(n.pixmapWidth),
+                              static_cast<std::uint16_t>(n.pixmapHeight)};
+    xcb_poly_fill_rectangle(c_, n.pixmap, gc_, 1, &all);
+    xcb_flush(c_);
+    sparePopup_ = std::move(n);
+}
+
 void X11Display::reuse(Native& n, Rect r, std::string_view title) {
     const Rect old = n.bounds;
     n.bounds = r;
