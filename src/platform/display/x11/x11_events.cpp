@@ -375,10 +375,7 @@ std::optional<InputEvent> X11Display::wait(Milliseconds timeout) {
         // ready (warmUp); then the wait goes on.
         if (!warmedUp_ && wait != 0) {
             const int moment = wait < 0 ? kIdleMoment : std::min(wait, kIdleMoment);
-            if (poll(&p, 1, moment) == 0) {
-                warmUp();
-                continue;
-            }
+            if (poll(&p, 1, moment) == 0) warmUp();
             continue;
         }
         if (poll(&p, 1, wait) == 0) return std::nullopt;
