@@ -98,6 +98,10 @@ private:
     void map(Native& n);
     // Whether the window had the keyboard (handed on by then).
     bool unmap(Native& n);
+    // What the display holds of a window it lets go (its grab, its place in
+    // the look-up, a focus or raise pending for it); `windowGone`: the server
+    // has destroyed it already.
+    void letGo(const Native& n, bool windowGone);
     // What goes with a native window's X window: everything; all but the
     // picture (a new role's window shows it); all but the window itself
     // (another client destroyed it).

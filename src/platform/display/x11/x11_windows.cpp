@@ -82,15 +82,19 @@ NativeId X11Display::create(Rect r, Role role, std::string_view title) {
     return id;
 }
 
-void X11Display::dropWindow(Native& n, Drop what) {
+void X11Display::letGo(const Native& n, bool windowGone) {
     if (grabbed_ == n.window) {
         // A destroyed window's grab ended with it.
-        if (what != Drop::WindowGone) xcb_ungrab_pointer(c_, XCB_CURRENT_TIME);
+        if (!windowGone) xcb_ungrab_pointer(c_, XCB_CURRENT_TIME);
         grabbed_ = 0;
     }
     byWindow_.erase(n.window);
     if (clickFocus_ == n.window) clickFocus_ = 0;
     if (raised_ == n.window) raised_ = 0;
+}
+
+void X11Display::dropWindow(Native& n, Drop what) {
+    letGo(n, what == Drop::WindowGone);
     if (what != Drop::WindowGone) xcb_destroy_window(c_, n.window);
     n.window = 0;
     if (what != Drop::KeepPixmap && n.pixmap) {
@@ -108,13 +112,7 @@ void X11Display::forget(NativeId id, Native& n, Drop what) {
 void X11Display::park(NativeId id, Native& n) {
     if (n.mapped) unmap(n);
     if (capture_ == id) capture_.reset();
-    if (grabbed_ == n.window) {
-        xcb_ungrab_pointer(c_, XCB_CURRENT_TIME);
-        grabbed_ = 0;
-    }
-    byWindow_.erase(n.window);
-    if (clickFocus_ == n.window) clickFocus_ = 0;
-    if (raised_ == n.window) raised_ = 0;
+    letGo(n, false);
     // Kept under no name: to other programs the popup is gone.
     n.title.clear();
     setTitleProperties(n.window, n.title);
