@@ -26,8 +26,8 @@ std::uint16_t Extent(int v) {
 // What is made ready for the first popup while the program idles, in
 // program pixels: room for any popup of the shipped dictionaries (ten
 // glosses of 59 letters are about 480 x 312).
-constexpr int kUsualPopupWidth = 560;
-constexpr int kUsualPopupHeight = 400;
+constexpr int kPopupRoomWidth = 560;
+constexpr int kPopupRoomHeight = 400;
 
 }  // namespace
 
@@ -128,26 +128,25 @@ void X11Display::warmUp() {
     {
         // The pages of a popup's picture, drawn on once: the block is kept
         // for the next surface it holds, the first popup's.
-        const gdi::Surface picture(kUsualPopupWidth, kUsualPopupHeight, 0x00C0C0C0);
+        const gdi::Surface picture(kPopupRoomWidth, kPopupRoomHeight, 0x00C0C0C0);
     }
     if (sparePopup_) return;
     // A popup's window, kept nameless and off the screen like a closed one.
     Native n;
     n.role = Role::Popup;
-    n.bounds = Rect{-kUsualPopupWidth, -kUsualPopupHeight, 0, 0};
+    n.bounds = Rect{-kPopupRoomWidth, -kPopupRoomHeight, 0, 0};
     n.window = makeWindow(n);
     describe(n);
-    ensurePixmap(n, toScreen(kUsualPopupWidth), toScreen(kUsualPopupHeight));
+    ensurePixmap(n, toScreen(kPopupRoomWidth), toScreen(kPopupRoomHeight));
     const xcb_rectangle_t all{0, 0, static_cast<std::uint16_t>(n.pixmapWidth),
                               static_cast<std::uint16_t>(n.pixmapHeight)};
     xcb_poly_fill_rectangle(c_, n.pixmap, gc_, 1, &all);
     if (serverScale_ && serverScale_->available()) {
         // The popup's part of the server's source, and its magnifying path,
         // used once.
-        const xcb_rectangle_t source{0, 0, kUsualPopupWidth, kUsualPopupHeight};
-        xcb_poly_fill_rectangle(c_, serverScale_->source(kUsualPopupWidth, kUsualPopupHeight), gc_, 1,
-                                &source);
-        serverScale_->copy(n.pixmap, 0, 0, kUsualPopupWidth, kUsualPopupHeight);
+        const xcb_rectangle_t source{0, 0, kPopupRoomWidth, kPopupRoomHeight};
+        xcb_poly_fill_rectangle(c_, serverScale_->source(kPopupRoomWidth, kPopupRoomHeight), gc_, 1, &source);
+        serverScale_->copy(n.pixmap, 0, 0, kPopupRoomWidth, kPopupRoomHeight);
     }
     xcb_flush(c_);
     sparePopup_ = std::move(n);
