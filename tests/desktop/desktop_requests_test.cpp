@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -82,9 +83,11 @@ public:
         xcb_disconnect(control_);
     }
     bool started() const { return started_; }
-    // What was recorded so far.
-    std::vector<Request> requests() {
-        std::lock_guard<std::mutex> hold(lock_);
+    // What was recorded so far, once it holds more than `seen` requests or
+    // `until` has passed.
+    std::vector<Request> requests(std::size_t seen, std::chrono::steady_clock::time_point until) {
+        std::unique_lock<std::mutex> hold(lock_);
+        grown_.wait_until(hold, until, [&] { return requests_.size() > seen; });
         return requests_;
     }
 
@@ -105,6 +108,7 @@ private:
             requests_.push_back(std::move(r));
             at += bytes;
         }
+        grown_.notify_all();
     }
 
     std::uint32_t base_;
@@ -113,6 +117,7 @@ private:
     xcb_record_context_t context_ = 0;
     std::thread reader_;
     std::mutex lock_;
+    std::condition_variable grown_;
     std::vector<Request> requests_;
     bool started_ = false;
 };
@@ -147,14 +152,15 @@ TEST_F(DesktopRequestsTest, AHeldPopupsMapComesFirst) {
     // than the icon.
     std::optional<std::vector<Request>> before;
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!before && std::chrono::steady_clock::now() < until) {
-        const std::vector<Request> all = recorder.requests();
-        for (std::size_t i = 0; i < all.size(); ++i)
+    // Each look waits for requests beyond those already seen.
+    for (std::size_t seen = 0; !before && std::chrono::steady_clock::now() < until;) {
+        const std::vector<Request> all = recorder.requests(seen, until);
+        for (std::size_t i = seen; i < all.size(); ++i)
             if (all[i].opcode == kMapWindow && all[i].Word(4) != iconWindow) {
                 before.emplace(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(i));
                 break;
             }
-        if (!before) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        seen = all.size();
     }
     xdotool("mouseup 3");
     ASSERT_TRUE(before) << "no popup was mapped; " << log();
