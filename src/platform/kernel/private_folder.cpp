@@ -67,10 +67,14 @@ void MakeFolderVariablesAbsolute() {
     }
 }
 
-std::string ConfigHome() {
-    if (const char* config = NonEmptyEnv("XDG_CONFIG_HOME"); config && config[0] == '/') return config;
+std::string XdgHome(const char* variable, const char* underHome) {
+    if (const char* base = NonEmptyEnv(variable); base && base[0] == '/') return base;
     std::string home = HomeDirectory();
-    return home.empty() ? home : home + "/.config";
+    return home.empty() ? home : home + "/" + underHome;
+}
+
+std::string ConfigHome() {
+    return XdgHome("XDG_CONFIG_HOME", ".config");
 }
 
 }  // namespace kernel

@@ -34,8 +34,12 @@ namespace kernel {
 // of them needs it.
 void MakeFolderVariablesAbsolute();
 
-// $XDG_CONFIG_HOME when it is an absolute path (a relative one is ignored,
-// as the XDG rules say), else ~/.config; empty without a home folder.
+// The XDG base folder `variable` names when it is an absolute path (a
+// relative one is ignored, as the XDG rules say), else `underHome` in the
+// home folder; empty without a home folder.
+[[nodiscard]] std::string XdgHome(const char* variable, const char* underHome);
+
+// $XDG_CONFIG_HOME, else ~/.config.
 [[nodiscard]] std::string ConfigHome();
 
 }  // namespace kernel

@@ -2,8 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <cstdlib>
-
 #include "platform/kernel/private_folder.h"
 
 namespace kernel {
@@ -12,16 +10,10 @@ namespace {
 
 // Where the folder is, made or not; empty with the reason when nowhere.
 std::string StateFolderPath(std::string* why) {
-    std::string base;
-    if (const char* state = std::getenv("XDG_STATE_HOME"); state && state[0] == '/') {
-        base = state;
-    } else {
-        std::string home = HomeDirectory();
-        if (home.empty()) {
-            if (why) *why = "there is no home folder for the state folder (HOME is not set)";
-            return {};
-        }
-        base = home + "/.local/state";
+    std::string base = XdgHome("XDG_STATE_HOME", ".local/state");
+    if (base.empty()) {
+        if (why) *why = "there is no home folder for the state folder (HOME is not set)";
+        return {};
     }
     while (base.size() > 1 && base.back() == '/') base.pop_back();
     return (base == "/" ? "" : base) + "/sunaro";
