@@ -255,7 +255,7 @@ private:
     xcb_atom_t incrAtom_ = 0;
     xcb_atom_t timestampAtom_ = 0;
     std::vector<Transfer> transfers_;
-    std::unique_ptr<ServerScale> serverScale_;  // above scale 1
+    std::unique_ptr<ServerScale> serverScale_;  // above scale 1, with RENDER
     bool haveShape_ = false;                    // the server's SHAPE extension
     bool lost_ = false;
     int lostCode_ = 0;  // xcb's reason

@@ -247,8 +247,11 @@ X11Display::X11Display(xcb_connection_t* connection, std::string name, int scree
         serverScale_ = std::make_unique<ServerScale>(c_, screen_, scale_);
         // Made once, as large as a window can be, so no picture waits for it
         // (the first popup among them); the server's pages of it cost nothing
-        // until drawn.
-        if (serverScale_->available()) serverScale_->source(real_.width / scale_, real_.height / scale_);
+        // until drawn. Without RENDER the display magnifies itself.
+        if (serverScale_->available())
+            serverScale_->source(real_.width / scale_, real_.height / scale_);
+        else
+            serverScale_.reset();
     }
     maxRequestBytes_ = static_cast<std::size_t>(xcb_get_maximum_request_length(c_)) * 4;
     char host[256] = {};

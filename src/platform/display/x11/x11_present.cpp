@@ -75,7 +75,7 @@ void X11Display::putRows(const Native& n, const gdi::Surface& whole, Rect r) {
         putPlain(n.pixmap, whole, r);
         return;
     }
-    if (serverScale_ && serverScale_->available()) {
+    if (serverScale_) {
         putPlain(serverScale_->source(whole.width(), whole.height()), whole, r);
         serverScale_->copy(n.pixmap, r.left, r.top, r.width(), r.height());
         return;

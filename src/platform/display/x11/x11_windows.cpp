@@ -141,7 +141,7 @@ void X11Display::warmUp() {
     const xcb_rectangle_t all{0, 0, static_cast<std::uint16_t>(n.pixmapWidth),
                               static_cast<std::uint16_t>(n.pixmapHeight)};
     xcb_poly_fill_rectangle(c_, n.pixmap, gc_, 1, &all);
-    if (serverScale_ && serverScale_->available()) {
+    if (serverScale_) {
         // The popup's part of the server's source, and its magnifying path,
         // used once.
         const xcb_rectangle_t source{0, 0, kPopupRoomWidth, kPopupRoomHeight};
